@@ -1,0 +1,111 @@
+// CWinApp and the global helpers.
+#include "app.h"
+#include "wnd.h"
+#include "cstring.h"
+#include <commctrl.h>
+#include <cstring>
+
+namespace {
+CWinApp* g_app = nullptr;
+HINSTANCE g_instance = nullptr;
+}
+
+CWinApp::CWinApp(LPCSTR appName)
+{
+    g_app = this;
+    if (appName) {
+        lstrcpynA(m_title, appName, sizeof m_title);
+        m_titleGiven = true;
+    }
+    m_pszAppName = m_title;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this) g_app = nullptr;
+}
+
+int CWinApp::Run()
+{
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return ExitInstance();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    return g_instance ? g_instance : ::GetModuleHandleA(nullptr);
+}
+
+HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
+
+LPCSTR AfxGetAppName()
+{
+    return g_app ? g_app->m_pszAppName : "";
+}
+
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+BOOL AfxWinInit(HINSTANCE instance, int cmdShow)
+{
+    g_instance = instance;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    if (g_app) {
+        g_app->m_hInstance = instance;
+        g_app->m_nCmdShow = cmdShow;
+        if (!g_app->m_titleGiven) {
+            // The title is the program file's name without its folder and extension.
+            char path[MAX_PATH] = {};
+            ::GetModuleFileNameA(instance, path, MAX_PATH);
+            const char* name = path;
+            for (const char* p = path; *p; ++p)
+                if (*p == '\\' || *p == '/') name = p + 1;
+            lstrcpynA(g_app->m_title, name, sizeof g_app->m_title);
+            char* dot = std::strrchr(g_app->m_title, '.');
+            if (dot) *dot = '\0';
+        }
+    }
+    return TRUE;
+}
+
+int AfxWinMain(HINSTANCE instance, int cmdShow)
+{
+    if (!AfxWinInit(instance, cmdShow) || !g_app) return -1;
+    if (!g_app->InitInstance()) return g_app->ExitInstance();
+    return g_app->Run();
+}
+
+int AfxMessageBox(LPCSTR text, UINT type, UINT)
+{
+    if ((type & MB_ICONMASK) == 0) {
+        switch (type & MB_TYPEMASK) {
+        case MB_OK:
+        case MB_OKCANCEL:
+            type |= MB_ICONEXCLAMATION;
+            break;
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            type |= MB_ICONQUESTION;
+            break;
+        default:
+            break;
+        }
+    }
+    // Owner: the active window of this thread, else the main window.
+    HWND owner = ::GetActiveWindow();
+    if (!owner && g_app && g_app->m_pMainWnd) owner = g_app->m_pMainWnd->GetSafeHwnd();
+    return ::MessageBoxA(owner, text, AfxGetAppName(), type);
+}
+
+int AfxMessageBox(UINT stringId, UINT type, UINT helpId)
+{
+    CString s;
+    s.LoadString(stringId);
+    return AfxMessageBox(s, type, helpId == (UINT)-1 ? stringId : helpId);
+}

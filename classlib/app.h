@@ -1,0 +1,51 @@
+// The application object and the class library's global helpers (instance handle, application
+// title, application message box).
+#pragma once
+#include <windows.h>
+
+class CWnd;
+
+class CWinApp {
+public:
+    // appName NULL: the title is the program file's name without extension.
+    explicit CWinApp(LPCSTR appName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance() { return FALSE; }
+    virtual int Run();
+    virtual int ExitInstance() { return 0; }
+
+    // Kept for the start-up sequence of the programs: the 3-D look is the system's own here.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    LPCSTR m_pszAppName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+private:
+    friend BOOL AfxWinInit(HINSTANCE, int);
+    char m_title[MAX_PATH] = {};
+    bool m_titleGiven = false;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+LPCSTR AfxGetAppName();
+CWnd* AfxGetMainWnd();
+
+// Prepares the library for a program: instance handle, application title, common controls.
+BOOL AfxWinInit(HINSTANCE instance, int cmdShow);
+// The program's entry as the class library runs it: init, InitInstance, message loop or exit.
+int AfxWinMain(HINSTANCE instance, int cmdShow);
+
+// Application message box: the application title as caption; with a lone OK (or OK/Cancel) and
+// no icon asked, the exclamation icon; with Yes/No, the question icon.
+int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);
+int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = (UINT)-1);
+
+// Control containment has nothing to do here; kept for the start-up sequence.
+inline void AfxEnableControlContainer() {}

@@ -1,0 +1,330 @@
+// CWnd: binding, subclassing, creation, dispatch and reflection.
+#include "wnd.h"
+#include "app.h"
+#include <map>
+#include <memory>
+#include <cassert>
+
+namespace {
+const char kBindingProp[] = "classlib.CWnd";
+
+// The message being dispatched, for Default(); nested dispatches save and restore it.
+thread_local MSG t_current{};
+
+// Creation in progress: the object to bind to the next window created on this thread.
+thread_local CWnd* t_creating = nullptr;
+thread_local HHOOK t_cbtHook = nullptr;
+
+// Borrowed wrappers for windows that have no object of their own.
+std::map<HWND, std::unique_ptr<CWnd>>& TemporaryWrappers()
+{
+    static std::map<HWND, std::unique_ptr<CWnd>> wrappers;
+    return wrappers;
+}
+}
+
+const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
+
+bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
+{
+    for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
+        if (c == base) return true;
+    return false;
+}
+
+CWnd::~CWnd()
+{
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+        // The window outlives its object: give the window its own procedure back.
+        if (m_pfnSuper) ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+        ::RemovePropA(m_hWnd, kBindingProp);
+    }
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND wnd)
+{
+    return wnd ? static_cast<CWnd*>(::GetPropA(wnd, kBindingProp)) : nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND wnd)
+{
+    if (!wnd) return nullptr;
+    if (CWnd* w = FromHandlePermanent(wnd)) return w;
+    auto& temps = TemporaryWrappers();
+    auto& slot = temps[wnd];
+    if (!slot) slot.reset(new CWnd);
+    slot->m_hWnd = wnd;
+    return slot.get();
+}
+
+void CWnd::Bind(HWND wnd)
+{
+    m_hWnd = wnd;
+    ::SetPropA(wnd, kBindingProp, this);
+}
+
+void CWnd::Unbind()
+{
+    if (m_hWnd) ::RemovePropA(m_hWnd, kBindingProp);
+    m_hWnd = nullptr;
+    m_pfnSuper = nullptr;
+}
+
+BOOL CWnd::SubclassWindow(HWND wnd)
+{
+    assert(m_hWnd == nullptr);
+    if (!wnd || FromHandlePermanent(wnd)) return FALSE;
+    Bind(wnd);
+    m_pfnSuper = (WNDPROC)::SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)StdWndProc);
+    PreSubclassWindow();
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    return SubclassWindow(::GetDlgItem(parent->m_hWnd, (int)id));
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    HWND wnd = m_hWnd;
+    if (wnd && m_pfnSuper) ::SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+    Unbind();
+    return wnd;
+}
+
+BOOL CWnd::Attach(HWND wnd)
+{
+    if (!wnd || FromHandlePermanent(wnd)) return FALSE;
+    Bind(wnd);
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND wnd = m_hWnd;
+    Unbind();
+    return wnd;
+}
+
+LRESULT CALLBACK ClasslibCbtHook(int code, WPARAM wp, LPARAM lp)
+{
+    if (code == HCBT_CREATEWND && t_creating) {
+        CWnd* wnd = t_creating;
+        t_creating = nullptr;
+        wnd->SubclassWindow((HWND)wp);
+    }
+    return ::CallNextHookEx(t_cbtHook, code, wp, lp);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCTA&)
+{
+    return TRUE;
+}
+
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                  CCreateContext*)
+{
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, LPVOID param)
+{
+    CREATESTRUCTA cs{};
+    cs.dwExStyle = exStyle;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = style;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.hwndParent = parent ? parent->m_hWnd : nullptr;
+    cs.hMenu = (style & WS_CHILD) ? (HMENU)(UINT_PTR)id : nullptr;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = param;
+    if (!PreCreateWindow(cs)) return FALSE;
+
+    CWnd* outer = t_creating;
+    t_creating = this;
+    HHOOK hook = ::SetWindowsHookExA(WH_CBT, ClasslibCbtHook, nullptr, ::GetCurrentThreadId());
+    HHOOK outerHook = t_cbtHook;
+    t_cbtHook = hook;
+    HWND wnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
+                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    ::UnhookWindowsHookEx(hook);
+    t_cbtHook = outerHook;
+    if (t_creating == this) t_creating = outer;  // the hook never ran
+    else t_creating = outer;
+    if (!wnd) {
+        if (m_hWnd) Unbind();
+        return FALSE;
+    }
+    return m_hWnd == wnd;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
+}
+
+LRESULT CALLBACK CWnd::StdWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    CWnd* wnd = FromHandlePermanent(hwnd);
+    if (!wnd) return ::DefWindowProcA(hwnd, msg, wp, lp);
+    MSG saved = t_current;
+    t_current = MSG{hwnd, msg, wp, lp, 0, {0, 0}};
+    LRESULT result = wnd->WindowProc(msg, wp, lp);
+    t_current = saved;
+    if (msg == WM_NCDESTROY) {
+        wnd->Unbind();
+        wnd->PostNcDestroy();
+    }
+    return result;
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(t_current.message, t_current.wParam, t_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, m_hWnd, msg, wp, lp);
+    return ::DefWindowProcA(m_hWnd, msg, wp, lp);
+}
+
+BOOL CWnd::OnCommand(WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
+
+namespace {
+// The child window a parent notification comes from, or NULL.
+HWND NotifyingChild(HWND parent, UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        return (HWND)lp;
+    case WM_NOTIFY:
+        return ((NMHDR*)lp)->hwndFrom;
+    case WM_DRAWITEM:
+        return wp ? ((DRAWITEMSTRUCT*)lp)->hwndItem : nullptr;
+    case WM_MEASUREITEM:
+        return wp ? ::GetDlgItem(parent, (int)((MEASUREITEMSTRUCT*)lp)->CtlID) : nullptr;
+    case WM_COMPAREITEM:
+        return ((COMPAREITEMSTRUCT*)lp)->hwndItem;
+    case WM_DELETEITEM:
+        return ((DELETEITEMSTRUCT*)lp)->hwndItem;
+    case WM_CTLCOLORBTN: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORDLG:
+    case WM_HSCROLL: case WM_VSCROLL:
+        return (HWND)lp;
+    default:
+        return nullptr;
+    }
+}
+}
+
+LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (HWND child = NotifyingChild(m_hWnd, msg, wp, lp)) {
+        CWnd* obj = child != m_hWnd ? FromHandlePermanent(child) : nullptr;
+        LRESULT result = 0;
+        if (obj && obj->OnChildNotify(msg, wp, lp, &result)) return result;
+    }
+    switch (msg) {
+    case WM_COMMAND:
+        if (OnCommand(wp, lp)) return 0;
+        break;
+    case WM_NOTIFY: {
+        LRESULT result = 0;
+        if (OnNotify(wp, lp, &result)) return result;
+        break;
+    }
+    default:
+        break;
+    }
+    return DefWindowProc(msg, wp, lp);
+}
+
+void CWnd::GetWindowText(CString& s) const
+{
+    int n = ::GetWindowTextLengthA(m_hWnd);
+    std::string buf(static_cast<size_t>(n) + 1, '\0');
+    int got = ::GetWindowTextA(m_hWnd, &buf[0], n + 1);
+    buf.resize(static_cast<size_t>(got > 0 ? got : 0));
+    s = CString(buf);
+}
+
+void CWnd::ScreenToClient(LPRECT r) const
+{
+    ::ScreenToClient(m_hWnd, (LPPOINT)r);
+    ::ScreenToClient(m_hWnd, ((LPPOINT)r) + 1);
+}
+
+void CWnd::ClientToScreen(LPRECT r) const
+{
+    ::ClientToScreen(m_hWnd, (LPPOINT)r);
+    ::ClientToScreen(m_hWnd, ((LPPOINT)r) + 1);
+}
+
+void CWnd::CenterWindow(HWND alternateOwner)
+{
+    RECT mine, area;
+    ::GetWindowRect(m_hWnd, &mine);
+    HWND owner = alternateOwner ? alternateOwner : ::GetWindow(m_hWnd, GW_OWNER);
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &area);
+    else ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    int w = mine.right - mine.left, h = mine.bottom - mine.top;
+    int x = area.left + ((area.right - area.left) - w) / 2;
+    int y = area.top + ((area.bottom - area.top) - h) / 2;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags)
+{
+    DWORD style = GetStyle();
+    DWORD updated = (style & ~remove) | add;
+    if (style == updated) return FALSE;
+    ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, (LONG_PTR)updated);
+    if (swpFlags)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | swpFlags);
+    return TRUE;
+}
+
+int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type)
+{
+    return ::MessageBoxA(m_hWnd, text, caption ? caption : AfxGetAppName(), type);
+}
+
+LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
+    static std::map<std::string, int> names;  // keeps every returned name alive
+    char buf[96];
+    wsprintfA(buf, "Classlib:%x:%p:%p:%p", classStyle, (void*)cursor, (void*)background, (void*)icon);
+    const char* name = names.emplace(buf, 0).first->first.c_str();
+    WNDCLASSA wc{};
+    if (!::GetClassInfoA(AfxGetInstanceHandle(), name, &wc)) {
+        wc.style = classStyle;
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = cursor;
+        wc.hbrBackground = background;
+        wc.hIcon = icon;
+        wc.lpszClassName = name;
+        ::RegisterClassA(&wc);
+    }
+    return name;
+}

@@ -1,0 +1,9 @@
+// The installer's application object: runs the main dialog modally as the main window.
+#pragma once
+#include "classlib.h"
+
+class CInstallerApp : public CWinApp {
+public:
+    CInstallerApp() : CWinApp(nullptr) {}
+    BOOL InitInstance() override;
+};

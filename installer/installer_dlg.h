@@ -1,0 +1,65 @@
+// The installer's main dialog: spooler check, the model or clone list with its installed and
+// chosen flags, the clone count, the About box, and the Install and Exit buttons.
+#pragma once
+#include "classlib.h"
+#include "xpbutton.h"
+
+class CInstallerDlg : public CDialog {
+public:
+    enum { IDD = 102 };
+    CInstallerDlg();
+    ~CInstallerDlg() override;
+
+    // Entries of the shown list and their marking.
+    void MarkInstalledPrinters();
+    int CountCheckedModels();
+    BOOL GetNextCheckedPrinter();
+    // The table the list shows: the clone names in clone mode, else the model names.
+    const char (*ShownNameTable() const)[128];
+
+    // Controls and state the install sequence works with.
+    CCheckListBox m_ModelList;
+    CProgressCtrl m_Progress;
+    CStatic m_Status;
+    CEdit m_CloneCountEdit;
+    CButton m_CloneCheck;
+    CXPButton m_InstallButton;
+    CXPButton m_ExitButton;
+    CString m_strCloneCount;
+    int m_nCloneMode = 0;
+    char m_szCloneCount[64] = {};
+    int m_nCloneCount = 1;
+    HICON m_hIcon = nullptr;
+    char m_szPortName[32] = {};
+    char m_szTcpIpPortName[32] = {};
+    char m_szIpAddress[32] = {};
+    char m_szRegPath[1024] = {};
+    int m_nAnsiCodePage = 0;
+
+    void OnCancel() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+
+    void OnSysCommand(WPARAM id, LPARAM lp);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
+    void OnInstall();
+    void OnSelchangeModelList();
+    void OnCloneCheck();
+    void OnChangeCloneCount();
+
+private:
+    void ReportError(const char* format);
+    void ClearInstalledFlags();
+    void DeleteAllItems();
+    void ListEntries(const char (*names)[128], int count);
+    void PreCheckClones();
+    void PrepareButton(CXPButton& button, int iconId);
+    bool m_bInitialExchange = false;
+    int m_nWalkIndex = 0;
+    char m_szWalkName[128] = {};
+};

@@ -1,0 +1,83 @@
+// Binding, dispatch and reflection of CWnd objects in real windows.
+#include "classlib.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A button that records the notifications reflected to it; BN_CLICKED is left to the parent.
+class RecordingButton : public CButton {
+public:
+    std::vector<UINT> reflected;
+    int drawn = 0;
+    bool created = false;
+    void PreSubclassWindow() override { created = true; }
+    void DrawItem(LPDRAWITEMSTRUCT) override { ++drawn; }
+    BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override
+    {
+        reflected.push_back(msg);
+        return CButton::OnChildNotify(msg, wp, lp, result);
+    }
+};
+
+class Parent : public CWnd {
+public:
+    std::vector<int> commands;
+    BOOL OnCommand(WPARAM wp, LPARAM) override
+    {
+        commands.push_back(LOWORD(wp));
+        return TRUE;
+    }
+};
+
+TEST(CWnd, BindsAtCreationAndReflectsChildNotifications)
+{
+    Parent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100),
+                                nullptr, 0));
+    EXPECT_EQ(&parent, CWnd::FromHandlePermanent(parent.m_hWnd));
+
+    RecordingButton button;
+    ASSERT_TRUE(button.Create("b", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 50, 20), &parent, 77));
+    EXPECT_TRUE(button.created);
+    EXPECT_EQ(77, button.GetDlgCtrlID());
+
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(std::vector<int>{77}, parent.commands);
+    ASSERT_FALSE(button.reflected.empty());
+    EXPECT_EQ((UINT)WM_COMMAND, button.reflected.back());
+
+    parent.ShowWindow(SW_SHOW);
+    parent.UpdateWindow();
+    button.Invalidate();
+    button.UpdateWindow();
+    EXPECT_GT(button.drawn, 0);
+
+    HWND wnd = parent.m_hWnd;
+    parent.DestroyWindow();
+    EXPECT_EQ(nullptr, parent.m_hWnd);
+    EXPECT_EQ(nullptr, button.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(wnd));
+}
+
+TEST(CWnd, FromHandleGivesABorrowedWrapperForForeignWindows)
+{
+    HWND wnd = CreateWindowA("STATIC", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    CWnd* a = CWnd::FromHandle(wnd);
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(wnd, a->m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(wnd));
+    DestroyWindow(wnd);
+}
+
+TEST(CWnd, ModifyStyleReplacesBits)
+{
+    CButton b;
+    ASSERT_TRUE(b.Create("b", WS_POPUP | BS_PUSHBUTTON, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_TRUE(b.ModifyStyle(0x1F, BS_OWNERDRAW, SWP_FRAMECHANGED));
+    EXPECT_EQ((DWORD)BS_OWNERDRAW, b.GetStyle() & 0x1F);
+    EXPECT_FALSE(b.ModifyStyle(0, BS_OWNERDRAW));
+    b.DestroyWindow();
+}
+
+}  // namespace

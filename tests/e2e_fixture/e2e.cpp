@@ -1,0 +1,542 @@
+// End-to-end test support: processes, windows, message boxes, spooler, registry, files, screenshots.
+#include "e2e.h"
+#include <winspool.h>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+
+namespace e2e {
+
+namespace {
+std::wstring FolderOf(const std::wstring& path)
+{
+    size_t p = path.find_last_of(L"\\/");
+    return p == std::wstring::npos ? L"." : path.substr(0, p);
+}
+
+std::wstring UnixToWindows(const std::wstring& unixPath)
+{
+    std::wstring w = L"Z:" + unixPath;
+    for (auto& c : w)
+        if (c == L'/') c = L'\\';
+    return w;
+}
+
+std::wstring Env(const wchar_t* name)
+{
+    wchar_t buf[2048];
+    DWORD n = GetEnvironmentVariableW(name, buf, 2048);
+    return (n > 0 && n < 2048) ? std::wstring(buf, n) : std::wstring();
+}
+
+struct FindArgs {
+    const wchar_t* cls;
+    const wchar_t* caption;
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND wnd, LPARAM lp)
+{
+    auto* a = reinterpret_cast<FindArgs*>(lp);
+    if (!IsWindowVisible(wnd)) return TRUE;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if (a->pid && pid != a->pid) return TRUE;
+    wchar_t cls[256] = {};
+    GetClassNameW(wnd, cls, 256);
+    if (a->cls && wcscmp(cls, a->cls) != 0) return TRUE;
+    if (a->caption && WindowText(wnd) != a->caption) return TRUE;
+    a->found = wnd;
+    return FALSE;
+}
+
+bool IsMessageBox(HWND wnd)
+{
+    wchar_t cls[64] = {};
+    GetClassNameW(wnd, cls, 64);
+    return wcscmp(cls, L"#32770") == 0 && GetDlgItem(wnd, 0xFFFF) != nullptr;
+}
+
+struct BoxArgs {
+    DWORD pid;
+    std::vector<HWND>* out;
+};
+
+BOOL CALLBACK CollectBoxes(HWND wnd, LPARAM lp)
+{
+    auto* a = reinterpret_cast<BoxArgs*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if ((!a->pid || pid == a->pid) && IsWindowVisible(wnd) && IsMessageBox(wnd)) a->out->push_back(wnd);
+    return TRUE;
+}
+}  // namespace
+
+std::wstring BinDir()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return FolderOf(path);
+}
+
+std::wstring ArtifactDir()
+{
+    std::wstring dir = Env(L"VELOR_ARTIFACT_DIR");
+    dir = dir.empty() ? BinDir() + L"\\e2e-artifacts" : UnixToWindows(dir);
+    CreateDirectoryW(dir.c_str(), nullptr);
+    return dir;
+}
+
+std::wstring SourceDir()
+{
+    std::wstring dir = Env(L"VELOR_SOURCE_DIR");
+    return dir.empty() ? dir : UnixToWindows(dir);
+}
+
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (cond()) return true;
+        if (GetTickCount() - start >= timeoutMs) return cond();
+        Sleep(20);
+    }
+}
+
+Process::~Process()
+{
+    Kill();
+}
+
+Process::Process(Process&& other) noexcept : m_info(other.m_info)
+{
+    other.m_info = PROCESS_INFORMATION{};
+}
+
+Process& Process::operator=(Process&& other) noexcept
+{
+    if (this != &other) {
+        Kill();
+        m_info = other.m_info;
+        other.m_info = PROCESS_INFORMATION{};
+    }
+    return *this;
+}
+
+Process Process::Start(const std::wstring& exe, const std::wstring& args, const std::wstring& environment)
+{
+    Process p;
+    std::wstring path = exe;
+    if (path.find(L'\\') == std::wstring::npos && path.find(L':') == std::wstring::npos) path = BinDir() + L"\\" + exe;
+    std::wstring cmd = L"\"" + path + L"\"";
+    if (!args.empty()) cmd += L" " + args;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    std::vector<wchar_t> line(cmd.begin(), cmd.end());
+    line.push_back(L'\0');
+    std::vector<wchar_t> env;
+    if (!environment.empty()) {
+        // environment: extra variables "A=1\nB=2" added to the current ones.
+        LPWCH block = GetEnvironmentStringsW();
+        for (LPWCH p2 = block; *p2; p2 += wcslen(p2) + 1) env.insert(env.end(), p2, p2 + wcslen(p2) + 1);
+        FreeEnvironmentStringsW(block);
+        size_t start = 0;
+        while (start < environment.size()) {
+            size_t end = environment.find(L'\n', start);
+            if (end == std::wstring::npos) end = environment.size();
+            env.insert(env.end(), environment.begin() + (long)start, environment.begin() + (long)end);
+            env.push_back(L'\0');
+            start = end + 1;
+        }
+        env.push_back(L'\0');
+    }
+    CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE,
+                   env.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT, env.empty() ? nullptr : env.data(),
+                   FolderOf(path).c_str(), &si, &p.m_info);
+    if (p.m_info.hProcess) WaitForInputIdle(p.m_info.hProcess, 10000);
+    return p;
+}
+
+bool Process::IsRunning() const
+{
+    return m_info.hProcess && WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Process::WaitExit(DWORD timeoutMs, DWORD* code)
+{
+    if (!m_info.hProcess) return false;
+    if (WaitForSingleObject(m_info.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
+    if (code) GetExitCodeProcess(m_info.hProcess, code);
+    return true;
+}
+
+void Process::Kill()
+{
+    if (!m_info.hProcess) return;
+    if (IsRunning()) {
+        TerminateProcess(m_info.hProcess, 99);
+        WaitForSingleObject(m_info.hProcess, 5000);
+    }
+    CloseHandle(m_info.hProcess);
+    CloseHandle(m_info.hThread);
+    m_info = PROCESS_INFORMATION{};
+}
+
+HWND WaitWindow(const wchar_t* cls, const wchar_t* caption, DWORD pid, DWORD timeoutMs)
+{
+    FindArgs a{cls, caption, pid, nullptr};
+    WaitFor([&] {
+        a.found = nullptr;
+        EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&a));
+        return a.found != nullptr;
+    }, timeoutMs);
+    return a.found;
+}
+
+HWND WaitDialog(const wchar_t* caption, DWORD pid, DWORD timeoutMs)
+{
+    return WaitWindow(L"#32770", caption, pid, timeoutMs);
+}
+
+std::vector<HWND> MessageBoxes(DWORD pid)
+{
+    std::vector<HWND> out;
+    BoxArgs a{pid, &out};
+    EnumWindows(CollectBoxes, reinterpret_cast<LPARAM>(&a));
+    return out;
+}
+
+HWND WaitMessageBox(DWORD pid, DWORD timeoutMs)
+{
+    HWND box = nullptr;
+    WaitFor([&] {
+        auto boxes = MessageBoxes(pid);
+        box = boxes.empty() ? nullptr : boxes.front();
+        return box != nullptr;
+    }, timeoutMs);
+    return box;
+}
+
+std::wstring MessageBoxText(HWND box)
+{
+    return ItemText(box, 0xFFFF);
+}
+
+std::wstring AnswerMessageBox(DWORD pid, int buttonId, DWORD timeoutMs)
+{
+    HWND box = WaitMessageBox(pid, timeoutMs);
+    if (!box) return L"<no message box>";
+    std::wstring text = MessageBoxText(box);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), (LPARAM)GetDlgItem(box, buttonId));
+    WaitGone(box, 5000);
+    return text;
+}
+
+bool WaitGone(HWND wnd, DWORD timeoutMs)
+{
+    return WaitFor([&] { return !IsWindow(wnd) || !IsWindowVisible(wnd); }, timeoutMs);
+}
+
+std::wstring WindowText(HWND wnd)
+{
+    if (!wnd) return L"";
+    DWORD_PTR len = 0;
+    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) return L"";
+    std::wstring s(len + 1, L'\0');
+    DWORD_PTR got = 0;
+    SendMessageTimeoutW(wnd, WM_GETTEXT, len + 1, (LPARAM)&s[0], SMTO_ABORTIFHUNG, 5000, &got);
+    s.resize(got);
+    return s;
+}
+
+HWND Item(HWND dlg, int id)
+{
+    return GetDlgItem(dlg, id);
+}
+
+std::wstring ItemText(HWND dlg, int id)
+{
+    return WindowText(GetDlgItem(dlg, id));
+}
+
+bool IsEnabled(HWND dlg, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE;
+}
+
+void SetItemText(HWND dlg, int id, const wchar_t* text)
+{
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text, SMTO_ABORTIFHUNG, 10000, &r);
+}
+
+void Click(HWND dlg, int id)
+{
+    PostMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
+}
+
+void Command(HWND dlg, int id, int code)
+{
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)GetDlgItem(dlg, id));
+}
+
+void SysCommand(HWND wnd, WPARAM cmd)
+{
+    PostMessageW(wnd, WM_SYSCOMMAND, cmd, 0);
+}
+
+int CheckState(HWND dlg, int id)
+{
+    return (int)SendMessageW(GetDlgItem(dlg, id), BM_GETCHECK, 0, 0);
+}
+
+int ListCount(HWND list)
+{
+    return (int)SendMessageW(list, LB_GETCOUNT, 0, 0);
+}
+
+std::wstring ListText(HWND list, int i)
+{
+    int n = (int)SendMessageW(list, LB_GETTEXTLEN, i, 0);
+    if (n < 0) return L"";
+    std::wstring s(n + 1, L'\0');
+    n = (int)SendMessageW(list, LB_GETTEXT, i, (LPARAM)&s[0]);
+    s.resize(n > 0 ? n : 0);
+    return s;
+}
+
+std::vector<std::wstring> ListTexts(HWND list)
+{
+    std::vector<std::wstring> v;
+    for (int i = 0, n = ListCount(list); i < n; ++i) v.push_back(ListText(list, i));
+    return v;
+}
+
+LRESULT ListItemData(HWND list, int i)
+{
+    return SendMessageW(list, LB_GETITEMDATA, i, 0);
+}
+
+int ListCurSel(HWND list)
+{
+    return (int)SendMessageW(list, LB_GETCURSEL, 0, 0);
+}
+
+void ClickListItem(HWND list, int i, int x)
+{
+    RECT r{};
+    SendMessageW(list, LB_GETITEMRECT, i, (LPARAM)&r);
+    LPARAM pos = MAKELPARAM(r.left + x, (r.top + r.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+    PostMessageW(list, WM_LBUTTONUP, 0, pos);
+    // A sent message is handled after the posted ones: when it returns, the click is done.
+    DWORD_PTR r2 = 0;
+    SendMessageTimeoutW(list, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &r2);
+}
+
+int ComboCount(HWND combo)
+{
+    return (int)SendMessageW(combo, CB_GETCOUNT, 0, 0);
+}
+
+std::wstring ComboText(HWND combo, int i)
+{
+    int n = (int)SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
+    if (n < 0) return L"";
+    std::wstring s(n + 1, L'\0');
+    n = (int)SendMessageW(combo, CB_GETLBTEXT, i, (LPARAM)&s[0]);
+    s.resize(n > 0 ? n : 0);
+    return s;
+}
+
+std::vector<std::wstring> ComboTexts(HWND combo)
+{
+    std::vector<std::wstring> v;
+    for (int i = 0, n = ComboCount(combo); i < n; ++i) v.push_back(ComboText(combo, i));
+    return v;
+}
+
+int ComboCurSel(HWND combo)
+{
+    return (int)SendMessageW(combo, CB_GETCURSEL, 0, 0);
+}
+
+void ChooseComboItem(HWND dlg, int id, int i)
+{
+    HWND combo = GetDlgItem(dlg, id);
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(combo, CB_SETCURSEL, i, 0, SMTO_ABORTIFHUNG, 10000, &r);
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
+}
+
+std::vector<PrinterInfo> Printers()
+{
+    std::vector<PrinterInfo> out;
+    DWORD needed = 0, count = 0;
+    EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
+    if (!needed) return out;
+    std::vector<BYTE> buf(needed);
+    if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, buf.data(), needed, &needed, &count)) return out;
+    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buf.data());
+    for (DWORD i = 0; i < count; ++i)
+        out.push_back({info[i].pPrinterName ? info[i].pPrinterName : L"",
+                       info[i].pDriverName ? info[i].pDriverName : L"",
+                       info[i].pPortName ? info[i].pPortName : L""});
+    return out;
+}
+
+std::wstring DefaultPrinter()
+{
+    wchar_t name[512] = {};
+    DWORD n = 512;
+    return GetDefaultPrinterW(name, &n) ? std::wstring(name) : std::wstring();
+}
+
+bool AddTestPrinter(const std::wstring& name, const std::wstring& driver, const std::wstring& port)
+{
+    wchar_t dir[MAX_PATH] = {};
+    DWORD n = 0;
+    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &n)) return false;
+    const wchar_t* files[] = {L"TESTDRV.DLL", L"TESTDRV.GPD", L"TESTDRVUI.DLL"};
+    for (const wchar_t* f : files) WriteFileBytes(std::wstring(dir) + L"\\" + f, "placeholder");
+    DRIVER_INFO_3W di{};
+    di.cVersion = 3;
+    di.pName = const_cast<wchar_t*>(driver.c_str());
+    di.pDriverPath = const_cast<wchar_t*>(files[0]);
+    di.pDataFile = const_cast<wchar_t*>(files[1]);
+    di.pConfigFile = const_cast<wchar_t*>(files[2]);
+    wchar_t deps[] = L"\0";
+    di.pDependentFiles = deps;
+    if (!AddPrinterDriverW(nullptr, 3, (LPBYTE)&di) && GetLastError() != ERROR_PRINTER_DRIVER_ALREADY_INSTALLED)
+        return false;
+    PRINTER_INFO_2W pi{};
+    pi.pPrinterName = const_cast<wchar_t*>(name.c_str());
+    pi.pPortName = const_cast<wchar_t*>(port.c_str());
+    pi.pDriverName = const_cast<wchar_t*>(driver.c_str());
+    wchar_t proc[] = L"WinPrint";
+    wchar_t type[] = L"RAW";
+    pi.pPrintProcessor = proc;
+    pi.pDatatype = type;
+    pi.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+    HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+    if (!h) return false;
+    ClosePrinter(h);
+    return true;
+}
+
+bool MapPortToFile(const std::wstring& port, const std::wstring& windowsPath)
+{
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Printing\\Spooler", 0, nullptr, 0, KEY_WRITE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    LONG r = RegSetValueExW(key, port.c_str(), 0, REG_SZ, (const BYTE*)windowsPath.c_str(),
+                            (DWORD)((windowsPath.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return r == ERROR_SUCCESS;
+}
+
+bool RegKeyExists(HKEY root, const std::wstring& path)
+{
+    HKEY key;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+bool RegReadRaw(HKEY root, const std::wstring& path, const std::wstring& name, DWORD& type, std::vector<BYTE>& data)
+{
+    HKEY key;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    DWORD size = 0;
+    LONG r = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+    if (r == ERROR_SUCCESS) {
+        data.resize(size);
+        r = RegQueryValueExW(key, name.c_str(), nullptr, &type, data.data(), &size);
+        data.resize(size);
+    }
+    RegCloseKey(key);
+    return r == ERROR_SUCCESS;
+}
+
+bool RegReadString(HKEY root, const std::wstring& path, const std::wstring& name, std::wstring& out)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!RegReadRaw(root, path, name, type, data)) return false;
+    out.assign(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
+    while (!out.empty() && out.back() == L'\0') out.pop_back();
+    return true;
+}
+
+bool RegReadDword(HKEY root, const std::wstring& path, const std::wstring& name, DWORD& out)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!RegReadRaw(root, path, name, type, data) || type != REG_DWORD || data.size() != 4) return false;
+    memcpy(&out, data.data(), 4);
+    return true;
+}
+
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string ReadFileBytes(const std::wstring& path)
+{
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    if (f == INVALID_HANDLE_VALUE) return std::string();
+    std::string out;
+    char buf[65536];
+    DWORD got = 0;
+    while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
+    CloseHandle(f);
+    return out;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    BOOL ok = WriteFile(f, bytes.data(), (DWORD)bytes.size(), &put, nullptr);
+    CloseHandle(f);
+    return ok && put == bytes.size();
+}
+
+bool Screenshot(const std::wstring& path)
+{
+    HDC screen = GetDC(nullptr);
+    int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (w <= 0 || h <= 0) { w = GetDeviceCaps(screen, HORZRES); h = GetDeviceCaps(screen, VERTRES); }
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    GdiFlush();
+    DWORD stride = ((DWORD)w * 3 + 3) & ~3u;
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * (DWORD)h;
+    std::string out(reinterpret_cast<const char*>(&fh), sizeof fh);
+    out.append(reinterpret_cast<const char*>(&bi.bmiHeader), sizeof bi.bmiHeader);
+    out.append(static_cast<const char*>(bits), stride * (DWORD)h);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return WriteFileBytes(path, out);
+}
+
+}  // namespace e2e

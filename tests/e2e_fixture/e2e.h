@@ -1,0 +1,116 @@
+// End-to-end test support: start the real programs in the test's Wine prefix, find their windows,
+// drive them by window messages (wide-character calls: they cross processes), answer message
+// boxes, inspect the spooler and the registry, and take a screenshot when a test fails.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Folder of the running test program (the build's bin folder, where the programs are too).
+std::wstring BinDir();
+// Folder for screenshots and other artefacts of failed tests (created on demand).
+std::wstring ArtifactDir();
+// The repository's source folder as a Windows path (from VELOR_SOURCE_DIR), or empty.
+std::wstring SourceDir();
+
+// Polls cond every 20 ms until it is true or timeoutMs passes; returns its last value.
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 10000);
+
+// A started program; killed in the destructor when it still runs.
+class Process {
+public:
+    Process() = default;
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+
+    // Starts exe (a full path, or a name in BinDir()) with the given argument text.
+    static Process Start(const std::wstring& exe, const std::wstring& args = L"",
+                         const std::wstring& environment = L"");
+    bool Started() const { return m_info.hProcess != nullptr; }
+    DWORD Id() const { return m_info.dwProcessId; }
+    bool IsRunning() const;
+    // Waits for the end; returns false on time-out. code receives the exit code.
+    bool WaitExit(DWORD timeoutMs = 10000, DWORD* code = nullptr);
+    void Kill();
+
+private:
+    PROCESS_INFORMATION m_info{};
+};
+
+// The first visible top-level window of process pid (0: any) with this class and caption
+// (nullptr: any caption), waiting up to timeoutMs; NULL on time-out.
+HWND WaitWindow(const wchar_t* cls, const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = 10000);
+// A dialog (#32770) by caption.
+HWND WaitDialog(const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = 10000);
+// A message box of process pid: a dialog with a static of id 0xFFFF. NULL on time-out.
+HWND WaitMessageBox(DWORD pid = 0, DWORD timeoutMs = 10000);
+// Every message box currently shown by pid.
+std::vector<HWND> MessageBoxes(DWORD pid = 0);
+// Text of a message box (the 0xFFFF static).
+std::wstring MessageBoxText(HWND box);
+// Waits for a message box, checks nothing, answers it with the button id and returns its text.
+std::wstring AnswerMessageBox(DWORD pid, int buttonId = IDOK, DWORD timeoutMs = 10000);
+// True when the window is gone within timeoutMs.
+bool WaitGone(HWND wnd, DWORD timeoutMs = 10000);
+
+std::wstring WindowText(HWND wnd);
+std::wstring ItemText(HWND dlg, int id);
+HWND Item(HWND dlg, int id);
+bool IsEnabled(HWND dlg, int id);
+void SetItemText(HWND dlg, int id, const wchar_t* text);
+// Clicks a control by posting BM_CLICK (a button or check box toggles as a user's click does).
+void Click(HWND dlg, int id);
+// Posts WM_COMMAND (id, code) from the control to the dialog.
+void Command(HWND dlg, int id, int code = BN_CLICKED);
+// Sends WM_SYSCOMMAND to a window (posted).
+void SysCommand(HWND wnd, WPARAM cmd);
+int CheckState(HWND dlg, int id);
+
+// List box and combo box contents.
+int ListCount(HWND list);
+std::wstring ListText(HWND list, int i);
+std::vector<std::wstring> ListTexts(HWND list);
+LRESULT ListItemData(HWND list, int i);
+int ListCurSel(HWND list);
+// Clicks item i of a list box at x pixels from its left edge (button down and up, posted), then
+// waits until the list has processed it.
+void ClickListItem(HWND list, int i, int x = 8);
+int ComboCount(HWND combo);
+std::wstring ComboText(HWND combo, int i);
+std::vector<std::wstring> ComboTexts(HWND combo);
+int ComboCurSel(HWND combo);
+// Selects item i of a combo box and tells the owner (CBN_SELCHANGE), as a user's choice does.
+void ChooseComboItem(HWND dlg, int id, int i);
+
+// Spooler: the local printers (name, driver, port).
+struct PrinterInfo {
+    std::wstring name, driver, port;
+};
+std::vector<PrinterInfo> Printers();
+std::wstring DefaultPrinter();
+// Adds a printer driver named driver (placeholder files in the driver directory) and a printer on port.
+bool AddTestPrinter(const std::wstring& name, const std::wstring& driver, const std::wstring& port = L"LPT1:");
+// Maps a spooler port (such as "LPT1:") to a file of the Linux side, as Wine's spooler allows.
+bool MapPortToFile(const std::wstring& port, const std::wstring& windowsPath);
+
+// Registry helpers (values of 0 bytes and missing keys are told apart).
+bool RegKeyExists(HKEY root, const std::wstring& path);
+bool RegReadString(HKEY root, const std::wstring& path, const std::wstring& name, std::wstring& out);
+bool RegReadDword(HKEY root, const std::wstring& path, const std::wstring& name, DWORD& out);
+bool RegReadRaw(HKEY root, const std::wstring& path, const std::wstring& name, DWORD& type, std::vector<BYTE>& data);
+
+// Files.
+bool FileExists(const std::wstring& path);
+std::string ReadFileBytes(const std::wstring& path);
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
+
+// Saves a picture of the whole screen as a BMP file.
+bool Screenshot(const std::wstring& path);
+
+}  // namespace e2e
