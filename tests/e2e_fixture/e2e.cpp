@@ -51,11 +51,23 @@ BOOL CALLBACK FindTopLevel(HWND wnd, LPARAM lp)
     return FALSE;
 }
 
+// A message box: a dialog whose text is the static 0xFFFF and whose other children are only its
+// buttons (ids 1 to 11) and its icon (id 20, or 1088 in Wine). Program dialogs have more.
+BOOL CALLBACK OnlyMessageBoxChildren(HWND child, LPARAM lp)
+{
+    int id = GetDlgCtrlID(child);
+    if (!((id >= 1 && id <= 11) || id == 20 || id == 1088 || id == 0xFFFF)) *reinterpret_cast<bool*>(lp) = false;
+    return TRUE;
+}
+
 bool IsMessageBox(HWND wnd)
 {
     wchar_t cls[64] = {};
     GetClassNameW(wnd, cls, 64);
-    return wcscmp(cls, L"#32770") == 0 && GetDlgItem(wnd, 0xFFFF) != nullptr;
+    if (wcscmp(cls, L"#32770") != 0 || GetDlgItem(wnd, 0xFFFF) == nullptr) return false;
+    bool only = true;
+    EnumChildWindows(wnd, OnlyMessageBoxChildren, reinterpret_cast<LPARAM>(&only));
+    return only;
 }
 
 struct BoxArgs {
