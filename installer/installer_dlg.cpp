@@ -2,6 +2,7 @@
 #include "installer_dlg.h"
 #include "about_dlg.h"
 #include "globals.h"
+#include "icon_button.h"
 #include "install_sequence.h"
 #include "model_list.h"
 #include "printer_names.h"
@@ -139,8 +140,8 @@ BOOL CInstallerDlg::OnInitDialog()
     ListEntries(ModelNameTable, g_nEntryCount);
     MarkInstalledPrinters();
     m_InstallButton.EnableWindow(FALSE);
-    PrepareButton(m_InstallButton, kIconInstall);
-    PrepareButton(m_ExitButton, kIconExit);
+    PrepareIconButton(*this, m_InstallButton, kIconInstall);
+    PrepareIconButton(*this, m_ExitButton, kIconExit);
     return TRUE;
 }
 
@@ -149,13 +150,6 @@ void CInstallerDlg::ReportError(const char* format)
     CString text;
     text.Format(format, (int)::GetLastError());
     AfxMessageBox(text);
-}
-
-void CInstallerDlg::PrepareButton(CXPButton& button, int iconId)
-{
-    button.SendMessage(WM_SETFONT, (WPARAM)GetFont(), TRUE);
-    button.SetIcon(iconId, 32, 32, 0, 32, 32, 0, 32, 32);
-    button.SetFlat(FALSE, TRUE);
 }
 
 const char (*CInstallerDlg::ShownNameTable() const)[128]

@@ -58,7 +58,6 @@ private:
     void DeleteAllItems();
     void ListEntries(const char (*names)[128], int count);
     void PreCheckClones();
-    void PrepareButton(CXPButton& button, int iconId);
     bool m_bInitialExchange = false;
     int m_nWalkIndex = 0;
     char m_szWalkName[128] = {};
