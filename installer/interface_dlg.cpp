@@ -50,7 +50,7 @@ void CInterfaceDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CInterfaceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    DetectOsAndCpu();
+    DetectOsAndCpu(OsInfoInUse());
 
     for (const CodePageRow& row : CodePageTable) m_cbCodePage.AddString(row.pszListText);
     m_cbCodePage.SetCurSel(g_nCodePageIndex);

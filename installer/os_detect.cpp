@@ -105,6 +105,20 @@ IOsInfo& RealOsInfo()
     return real;
 }
 
+namespace {
+IOsInfo* g_osInfoInUse = nullptr;
+}
+
+IOsInfo& OsInfoInUse()
+{
+    return g_osInfoInUse ? *g_osInfoInUse : RealOsInfo();
+}
+
+void UseOsInfo(IOsInfo* info)
+{
+    g_osInfoInUse = info;
+}
+
 void DetectOsAndCpu(IOsInfo& os)
 {
     OSVERSIONINFOEXA v;

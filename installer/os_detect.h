@@ -20,6 +20,10 @@ public:
 
 // The real system's calls.
 IOsInfo& RealOsInfo();
+// The system information the interface dialog detects from: the real one unless another was put
+// in with UseOsInfo (NULL: the real one again).
+IOsInfo& OsInfoInUse();
+void UseOsInfo(IOsInfo* info);
 
 // Operating-system types written to g_nOsType.
 enum OsType {

@@ -1,0 +1,22 @@
+// The spooler and timing calls of the install sequence, behind one interface so that tests can
+// make the spooler refuse with a given error. RealInstallSpooler() is the Win32 implementation;
+// InstallSpoolerInUse() is what the sequence calls, the real one unless another was put in.
+#pragma once
+#include <windows.h>
+#include <winspool.h>
+
+class InstallSpooler {
+public:
+    virtual ~InstallSpooler() = default;
+    virtual BOOL AddPrinterDriver(DRIVER_INFO_3A* info) = 0;
+    virtual HANDLE AddPrinter(PRINTER_INFO_2A* info) = 0;
+    virtual BOOL ClosePrinter(HANDLE printer) = 0;
+    virtual DWORD GetLastError() = 0;
+    virtual BOOL SetDefaultPrinter(const char* name) = 0;
+    virtual void Sleep(DWORD ms) = 0;
+};
+
+InstallSpooler& RealInstallSpooler();
+InstallSpooler& InstallSpoolerInUse();
+// Puts spooler in use (NULL: the real one again).
+void UseInstallSpooler(InstallSpooler* spooler);
