@@ -1,0 +1,4 @@
+// The uninstaller's one application object.
+#include "uninstaller_app.h"
+
+unmarvane::CUninstallerApp theApp;

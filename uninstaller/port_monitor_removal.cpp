@@ -1,0 +1,117 @@
+// Port moves, monitor, monitor files and monitor key.
+#include "port_monitor_removal.h"
+#include "os_detect.h"
+#include "uninstaller_globals.h"
+#include <cstdio>
+#include <cstring>
+
+namespace unmarvane {
+
+const char kPortMonitorName[] = "VLPOS Port Monitor";
+const char kUsbPosPort[] = "USBPOS0";
+
+namespace {
+const char kMonitorsKey[] = "SYSTEM\\CurrentControlSet\\Control\\Print\\Monitors";
+const char* const kMonitorFiles[] = {"VLUSBMON.dll", "VLUSBMONUI.dll"};
+
+// A name fits between the command's quotes when it holds no quote and does not end in a backslash
+// (which would escape the closing quote).
+bool QuotesSafely(const char* name)
+{
+    const size_t length = std::strlen(name);
+    return std::strchr(name, '"') == nullptr && (length == 0 || name[length - 1] != '\\');
+}
+
+void DeleteMonitorFiles(const char* systemFolder, UninstallerCalls& calls)
+{
+    for (const char* file : kMonitorFiles) {
+        char path[MAX_PATH * 2] = {};
+        std::snprintf(path, sizeof path, "%s\\%s", systemFolder, file);
+        calls.DeleteFile(path);
+    }
+}
+}  // namespace
+
+BOOL BuildPrintUiCommand(const char* printer, const char* port, char (&command)[kPrintUiCommandSize])
+{
+    std::memset(command, 0, sizeof command);
+    if (!QuotesSafely(printer) || !QuotesSafely(port)) return FALSE;
+    const int n = std::snprintf(command, sizeof command, "rundll32 printui.dll,PrintUIEntry /Xs /n \"%s\" PortName \"%s\"",
+                                printer, port);
+    if (n < 0 || n >= (int)sizeof command) {
+        std::memset(command, 0, sizeof command);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SetPrinterPortWithPrintUi(const char* port, UninstallerCalls& calls)
+{
+    for (int i = 0; i < g_nUsbPosPrinterCount; ++i) {
+        char command[kPrintUiCommandSize];
+        if (!BuildPrintUiCommand(g_UsbPosPrinterNames[i], port, command)) {
+            ::OutputDebugStringA("Printer name does not fit the port command; the printer keeps its port");
+            continue;
+        }
+        if (!calls.RunAndWait(command)) {
+            ::OutputDebugStringA("ERROR: Cannot launch child process");
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+int ResetUsbPosPrinterPorts(UninstallerCalls& calls)
+{
+    g_nUsbPosPrinterCount = 0;
+    std::vector<PrinterEntry> printers;
+    calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers);
+    for (const PrinterEntry& printer : printers) {
+        if (printer.port != kUsbPosPort) continue;
+        if (g_nUsbPosPrinterCount == kMaxUsbPosPrinters) {
+            ::OutputDebugStringA("More than 50 printers on USBPOS0; the others keep their port");
+            break;
+        }
+        g_UsbPosPrinterNames[g_nUsbPosPrinterCount++] = printer.name.c_str();
+    }
+    if (g_nUsbPosPrinterCount == 0) return 0;
+    SetPrinterPortWithPrintUi("LPT1:", calls);
+    return 1;
+}
+
+int DeletePortMonitorKey()
+{
+    HKEY monitors = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kMonitorsKey, 0, KEY_ALL_ACCESS, &monitors) != ERROR_SUCCESS) return 0;
+    ::RegDeleteKeyA(monitors, kPortMonitorName);
+    ::RegCloseKey(monitors);
+    return 0;
+}
+
+void RemoveUsbPortMonitor(UninstallerCalls& calls)
+{
+    ResetUsbPosPrinterPorts(calls);
+    if (calls.IsPortMonitorInstalled() == 1)
+        ::OutputDebugStringA(calls.DeleteMonitor(kPortMonitorName) ? "DeleteMonitor() Success !!!"
+                                                                   : "DeleteMonitor() Fail !!!");
+    char system[MAX_PATH] = {};
+    ::GetSystemDirectoryA(system, MAX_PATH);
+    switch (g_nCpuKind) {
+    case kCpuX86:
+        DeleteMonitorFiles(system, calls);
+        break;
+    case kCpuX64:
+    case kCpuItanium: {
+        DeleteMonitorFiles(system, calls);
+        PVOID previous = nullptr;
+        calls.DisableFsRedirection(&previous);
+        DeleteMonitorFiles(system, calls);
+        break;
+    }
+    default:
+        break;
+    }
+    DeletePortMonitorKey();
+}
+
+}  // namespace unmarvane

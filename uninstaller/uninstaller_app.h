@@ -1,0 +1,13 @@
+// The uninstaller's application object: runs the main dialog modally as the main window.
+#pragma once
+#include "classlib.h"
+
+namespace unmarvane {
+
+class CUninstallerApp : public CWinApp {
+public:
+    CUninstallerApp() : CWinApp(nullptr) {}
+    BOOL InitInstance() override;
+};
+
+}  // namespace unmarvane

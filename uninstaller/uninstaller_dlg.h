@@ -1,0 +1,78 @@
+// The uninstaller's main dialog: spooler check, the list of installed family printers with its
+// per-row bookkeeping, "Select ALL", the About box, and the removal sequence started by
+// "Uninstallation(&D)" with its closing steps (completion dialog, restart, end of the program).
+#pragma once
+#include "classlib.h"
+#include "uninstaller_calls.h"
+#include "xpbutton.h"
+
+namespace unmarvane {
+
+class CUninstallerDlg : public CDialog {
+public:
+    enum { IDD = 102 };
+    explicit CUninstallerDlg(UninstallerCalls& calls = RealUninstallerCalls());
+    ~CUninstallerDlg() override;
+
+    // The installed-printer list (see the .cpp for the bookkeeping each one keeps).
+    int FillInstalledPrinterList();
+    int CheckDefaultPrinter();
+    int OnSelchangePrinterList();
+    void OnSelectAll();
+    BOOL GetNextCheckedPrinter();
+
+    // The removal sequence and its parts.
+    void OnUninstall();
+    void ReportStep(const char* text, int position);
+    int MoveDefaultPrinter(int mode);
+
+    void OnCancel() override;
+
+    // Controls, in the order of the data exchange.
+    CButton m_SelectAllButton;
+    CStatic m_ModelName;
+    CStatic m_ProgressLabel;
+    CStatic m_ModelNameLabel;
+    CButton m_ModelGroup;
+    CStatic m_InstallerVersionLabel;
+    CStatic m_DriverVersionLabel;
+    CXPButton m_ExitButton;
+    CXPButton m_UninstallButton;
+    CCheckListBox m_PrinterList;
+    CStatic m_Status;
+    CProgressCtrl m_Progress;
+
+    int m_nAnsiCodePage = 0;
+    char m_szDefaultPrinter[256] = {};
+    DWORD m_dwDefaultPrinterSize = 0;
+    int m_bDefaultIsFamily = 0;
+    HICON m_hIcon = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+
+    void OnSysCommand(WPARAM id, LPARAM lp);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
+
+private:
+    void ReportError(const char* format);
+    // Counts the checked items of the listed ones (checking each first when checkAll) and
+    // prepares the removal counters; returns g_nSelectedTotal.
+    int CountCheckedPrinters(bool checkAll);
+    // Removes g_szCurrentPrinter's printer, data key and driver (one run of the step table);
+    // false when a failure ended the sequence.
+    bool RemoveOnePrinter();
+    // Ends the sequence after a failure: the message, Exit enabled again.
+    void FailSequence(const char* text);
+    void Pause();
+    // The completion dialog, the restart on request and the end of the program.
+    void CloseAfterRemoval();
+
+    UninstallerCalls& m_calls;
+};
+
+}  // namespace unmarvane
