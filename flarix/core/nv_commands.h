@@ -1,0 +1,54 @@
+// Encoders of the printer commands the control sends (docs/nv-protocol.md is the contract):
+// the public ESC/POS FS q (define NV bit images) and FS p (print NV bit image), and the vendor
+// family FS ( V pL pH fn [parameters] for the feature images, the options, the sample and erasing.
+#pragma once
+#include "images.h"
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace flarix {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr uint8_t kFS = 0x1C;
+constexpr uint8_t kVendorLetter = 'V';
+constexpr size_t kMaxJobBytes = 16u * 1024u * 1024u; // largest job the control builds
+
+// Function codes of FS ( V.
+enum VendorFunction : uint8_t {
+    kFnDefineFeatureImages = 1,
+    kFnSelectMarginOrder = 2,
+    kFnSetPrinterOptions = 3,
+    kFnPrintSample = 4,
+    kFnEraseNvImages = 5,
+};
+
+// FS q n: the header of a definition of n NV bit images (n image blocks follow).
+void AppendDefineNvImagesHeader(Bytes& job, int32_t count);
+
+// FS ( V 3 0 1 kind c: the header of the definition of a feature's c images (c blocks follow).
+void AppendDefineFeatureImagesHeader(Bytes& job, int32_t kind, int32_t count);
+
+// One image block, xL xH yL yH d1 ... dk, in FS q's vertical column layout. Returns
+// kStatusImageOutOfRange for an image FS q cannot hold and kStatusJobTooLarge when the job would
+// exceed kMaxJobBytes; the job is unchanged then.
+int32_t AppendNvImageBlock(Bytes& job, const MonoImage& image);
+
+// FS p n m: print NV bit image n in mode m (0 normal, 1 double width, 2 double height, 3 both).
+void AppendPrintNvImage(Bytes& job, int32_t number, int32_t mode);
+
+// FS ( V 2 0 2 order: margin printing order 1 "Bi-Side", 2 "L-First", 3 "R-First".
+void AppendSelectMarginOrder(Bytes& job, int32_t order);
+
+// FS ( V 5 0 3 t b w m: switch the four features on (1) or off (0).
+void AppendSetPrinterOptions(Bytes& job, int32_t topLogo, int32_t bottomLogo, int32_t waterMark,
+                             int32_t marginMessage);
+
+// FS ( V 1 0 4: print a sample receipt with the stored options and feature images.
+void AppendPrintSample(Bytes& job);
+
+// FS ( V 3 0 5 a b: erase NV bit images a to b (a <= b); 0 0 erases every one.
+void AppendEraseNvImages(Bytes& job, int32_t first, int32_t last);
+
+} // namespace flarix

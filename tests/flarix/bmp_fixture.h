@@ -1,0 +1,52 @@
+// Test bitmaps made in code: a small picture of known colours written as a BMP file of any form
+// Windows writes (header kind, bit depth, row order, RLE, bit fields).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace flarix_test {
+
+struct Rgb {
+    uint8_t r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+// Pixels top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+    const Rgb& At(int x, int y) const { return pixels[(size_t)(y * width + x)]; }
+};
+
+enum class Header { Core, Info, V4, V5 };
+enum class Pixels { Rgb, Rle, RleAbsolute, BitFields };
+
+struct BmpForm {
+    int bitCount = 24;
+    bool topDown = false;
+    Header header = Header::Info;
+    Pixels pixels = Pixels::Rgb;
+    std::vector<Rgb> palette;   // for 1, 4 and 8 bits; must hold every colour of the picture
+    uint32_t masks[3] = {0, 0, 0}; // red, green, blue masks for Pixels::BitFields
+};
+
+// A width x height picture cycling through the colours: pixel (x, y) = colours[(x + 2y) % n].
+Picture Pattern(int width, int height, const std::vector<Rgb>& colours);
+
+// A picture of one grey value per pixel, given top row first.
+Picture GreyPicture(int width, int height, const std::vector<uint8_t>& greys);
+
+std::vector<uint8_t> MakeBmp(const Picture& picture, const BmpForm& form);
+
+// Shorthand: a 24-bit bottom-up BMP of the picture.
+std::vector<uint8_t> MakeBmp24(const Picture& picture);
+
+} // namespace flarix_test

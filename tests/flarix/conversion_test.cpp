@@ -1,0 +1,203 @@
+// The conversion: each halftone method on a fixture with known results, the brightness ends,
+// the four rotations and the roll-paper width.
+#include "core/conversion.h"
+#include "core/nv_limits.h"
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace flarix;
+
+namespace {
+
+GreyImage Grey(int w, int h, std::vector<uint8_t> px)
+{
+    GreyImage g;
+    g.width = w;
+    g.height = h;
+    g.pixels = std::move(px);
+    return g;
+}
+
+GreyImage Uniform(int w, int h, uint8_t v) { return Grey(w, h, std::vector<uint8_t>((size_t)w * h, v)); }
+
+// Dots as text rows, '#' black and '.' white, for readable expectations.
+std::string Text(const MonoImage& m)
+{
+    std::string s;
+    for (int y = 0; y < m.height; ++y) {
+        if (y) s += '/';
+        for (int x = 0; x < m.width; ++x) s += m.Black(x, y) ? '#' : '.';
+    }
+    return s;
+}
+
+size_t BlackCount(const MonoImage& m)
+{
+    size_t n = 0;
+    for (uint8_t d : m.dots) n += d;
+    return n;
+}
+
+MonoImage Convert(const GreyImage& g, int halftone, int brightness = 5, int roll = 0, int rotation = 0)
+{
+    MonoImage m;
+    EXPECT_EQ(ConvertToMono(g, {halftone, brightness, roll, rotation}, m), ConvertError::None);
+    return m;
+}
+
+// 3 x 2 fixture: 0 100 200 / 255 127 128.
+const GreyImage kFixture = Grey(3, 2, {0, 100, 200, 255, 127, 128});
+
+struct MethodCase {
+    int method;
+    const char* expected;
+};
+
+// Ordered: thresholds 2 130 34 / 194 66 226 at these positions. Error diffusion: 100 leaves +100,
+// whose 7/16 make 200 white; the 5/16 and 3/16 below with 255's own error leave 128 at 91: black.
+const MethodCase kFixtureResults[] = {
+    {kHalftoneIndexedOrder, "##./..#"},
+    {kHalftoneErrorDiffusion, "##./..#"},
+    {kHalftoneThreshold, "##./.#."},
+};
+
+const int kMethods[] = {kHalftoneIndexedOrder, kHalftoneErrorDiffusion, kHalftoneThreshold};
+
+TEST(Halftone, EachMethodGivesTheFixturesKnownDots)
+{
+    for (const MethodCase& c : kFixtureResults) EXPECT_EQ(Text(Convert(kFixture, c.method)), c.expected) << c.method;
+}
+
+TEST(Halftone, EveryMethodKeepsPureBlackAndPureWhiteAtEveryBrightness)
+{
+    for (int method : kMethods)
+        for (int b = kBrightnessMin; b <= kBrightnessMax; ++b) {
+            EXPECT_EQ(BlackCount(Convert(Uniform(16, 16, 0), method, b)), 256u) << method << " brightness " << b;
+            EXPECT_EQ(BlackCount(Convert(Uniform(16, 16, 255), method, b)), 0u) << method << " brightness " << b;
+        }
+}
+
+TEST(Halftone, EveryMethodTurnsMidGreyWhiteOrBlackAtTheBrightnessEnds)
+{
+    const GreyImage mid = Uniform(16, 16, 128);
+    for (int method : kMethods) {
+        SCOPED_TRACE(method);
+        const size_t bright = BlackCount(Convert(mid, method, kBrightnessMin));
+        const size_t neutral = BlackCount(Convert(mid, method, kBrightnessNeutral));
+        const size_t dark = BlackCount(Convert(mid, method, kBrightnessMax));
+        EXPECT_LT(bright, 256u / 4) << "brightness 0 leaves mid grey mostly white";
+        EXPECT_GT(dark, 256u * 3 / 4) << "brightness 10 makes mid grey mostly black";
+        EXPECT_LE(bright, neutral);
+        EXPECT_LE(neutral, dark);
+    }
+}
+
+TEST(Halftone, EveryMethodGivesNoFewerBlackDotsForADarkerGrey)
+{
+    for (int method : kMethods) {
+        size_t previous = 0;
+        for (int v = 255; v >= 0; v -= 15) {
+            const size_t n = BlackCount(Convert(Uniform(32, 32, (uint8_t)v), method));
+            EXPECT_GE(n, previous) << method << " grey " << v;
+            previous = n;
+        }
+    }
+}
+
+TEST(Brightness, EndsMakeMidGreyAllWhiteOrAllBlackUnderThreshold)
+{
+    const GreyImage mid = Uniform(8, 8, 128);
+    EXPECT_EQ(BlackCount(Convert(mid, kHalftoneThreshold, kBrightnessMin)), 0u);
+    EXPECT_EQ(BlackCount(Convert(mid, kHalftoneThreshold, kBrightnessMax)), 64u);
+    EXPECT_EQ(BlackCount(Convert(Uniform(8, 8, 110), kHalftoneThreshold, 4)), 0u) << "one step brighter lifts 110";
+    EXPECT_EQ(BlackCount(Convert(Uniform(8, 8, 150), kHalftoneThreshold, 6)), 64u) << "one step darker sinks 150";
+}
+
+TEST(Halftone, ThresholdSplitsBetween127And128)
+{
+    EXPECT_EQ(Text(Convert(Grey(2, 1, {127, 128}), kHalftoneThreshold)), "#.");
+}
+
+TEST(Halftone, OrderedDitherOfMidGreyIsHalfBlackAndRepeatsEveryEightDots)
+{
+    const MonoImage m = Convert(Uniform(16, 16, 128), kHalftoneIndexedOrder);
+    EXPECT_EQ(BlackCount(m), 128u);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(m.Black(x, y), m.Black(x + 8, y));
+            EXPECT_EQ(m.Black(x, y), m.Black(x, y + 8));
+        }
+}
+
+TEST(Halftone, ErrorDiffusionKeepsTheAverageGrey)
+{
+    for (int v : {32, 96, 160, 224}) {
+        const size_t n = BlackCount(Convert(Uniform(64, 64, (uint8_t)v), kHalftoneErrorDiffusion));
+        const double expected = 4096.0 * (255 - v) / 255;
+        EXPECT_NEAR((double)n, expected, 4096 * 0.02) << "grey " << v;
+    }
+}
+
+// 3 x 2 with black dots at (0, 0) and (2, 1): "#../..#".
+struct RotationCase {
+    int rotation;
+    const char* expected;
+};
+
+TEST(Rotation, TurnsClockwiseByQuarters)
+{
+    // One black dot at the top-left of a 3 x 2 image.
+    const GreyImage g = Grey(3, 2, {0, 255, 255, 255, 255, 255});
+    const RotationCase cases[] = {
+        {kRotate0, "#../..."}, {kRotate90, ".#/../.."}, {kRotate180, ".../..#"}, {kRotate270, "../../#."}};
+    for (const RotationCase& c : cases)
+        EXPECT_EQ(Text(Convert(g, kHalftoneThreshold, 5, 0, c.rotation)), c.expected) << c.rotation;
+}
+
+struct RollCase {
+    int width, height, rotation, expectedHeight;
+};
+
+TEST(RollPaper, FitsThePrintableWidthKeepingTheRatio)
+{
+    const RollCase cases[] = {{100, 50, 0, 288}, {2000, 1000, 0, 288}, {576, 33, 0, 33},
+                              {50, 100, 1, 288}, {1000, 1, 0, 1},      {7, 3, 0, 247}};
+    for (const RollCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " rotation " + std::to_string(c.rotation));
+        const MonoImage m = Convert(Uniform(c.width, c.height, 255), kHalftoneThreshold, 5, 1, c.rotation);
+        EXPECT_EQ(m.width, kRollPaperWidthDots);
+        EXPECT_EQ(m.height, c.expectedHeight);
+    }
+}
+
+TEST(RollPaper, AveragesTheSourceBoxes)
+{
+    // 1152 x 2: left half black, right half white becomes 576 x 1 split at 288.
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 1152; ++x) px.push_back(x < 576 ? 0 : 255);
+    const MonoImage m = Convert(Grey(1152, 2, px), kHalftoneThreshold, 5, 1);
+    ASSERT_EQ(m.height, 1);
+    EXPECT_TRUE(m.Black(287, 0));
+    EXPECT_FALSE(m.Black(288, 0));
+    EXPECT_EQ(BlackCount(m), 288u);
+}
+
+TEST(RollPaper, RefusesAFitThatWouldBeEnormous)
+{
+    MonoImage m;
+    EXPECT_EQ(ConvertToMono(Uniform(1, 30000, 0), {kHalftoneThreshold, 5, 1, kRotate0}, m), ConvertError::TooLarge);
+}
+
+TEST(Settings, OutOfRangeValuesAreRefused)
+{
+    const ConversionSettings bad[] = {{-1, 5, 0, 0}, {3, 5, 0, 0}, {0, -1, 0, 0}, {0, 11, 0, 0},
+                                      {0, 5, 2, 0},  {0, 5, -1, 0}, {0, 5, 0, 4},  {0, 5, 0, -1}};
+    for (const ConversionSettings& s : bad) {
+        MonoImage m;
+        EXPECT_EQ(ConvertToMono(Uniform(2, 2, 0), s, m), ConvertError::BadSettings)
+            << s.halftone << " " << s.brightness << " " << s.rollPaper << " " << s.rotation;
+    }
+}
+
+} // namespace
