@@ -1,20 +1,15 @@
 // The installer's main dialog.
 #include "installer_dlg.h"
-#include "about_dlg.h"
 #include "globals.h"
 #include "icon_button.h"
 #include "install_sequence.h"
 #include "model_list.h"
 #include "printer_names.h"
-#include "service_control.h"
 #include <cstring>
 
 namespace {
 const int kIconInstall = 145;
 const int kIconExit = 146;
-const int kIconProgram = 128;
-const UINT kAboutCommand = 0x0010;
-const int kAboutString = 101;
 enum {
     kIdInstall = 1000,
     kIdExit = 1012,
@@ -26,10 +21,9 @@ enum {
 };
 }  // namespace
 
-CInstallerDlg::CInstallerDlg() : CDialog(IDD)
+CInstallerDlg::CInstallerDlg() : CProgramDialog(IDD)
 {
     m_strCloneCount = "1";
-    m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kIconProgram));
 }
 
 CInstallerDlg::~CInstallerDlg() = default;
@@ -45,22 +39,6 @@ void CInstallerDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kIdInstall, m_InstallButton);
     DDX_Control(dx, kIdExit, m_ExitButton);
     DDX_Text(dx, kIdCloneCount, m_strCloneCount);
-}
-
-LRESULT CInstallerDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
-{
-    switch (msg) {
-    case WM_SYSCOMMAND:
-        OnSysCommand(wp, lp);
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_QUERYDRAGICON:
-        return (LRESULT)OnQueryDragIcon();
-    default:
-        return CDialog::WindowProc(msg, wp, lp);
-    }
 }
 
 BOOL CInstallerDlg::OnCommand(WPARAM wp, LPARAM lp)
@@ -100,14 +78,7 @@ BOOL CInstallerDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_bInitialExchange = false;
 
-    HMENU sysMenu = GetSystemMenu(FALSE);
-    CString about;
-    if (sysMenu && about.LoadString(kAboutString) && !about.IsEmpty()) {
-        ::AppendMenuA(sysMenu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(sysMenu, MF_STRING, kAboutCommand, about);
-    }
-    SetIcon(m_hIcon, TRUE);
-    SetIcon(m_hIcon, FALSE);
+    AddAboutItemAndIcon();
 
     m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     m_Progress.SendMessage(PBM_SETSTEP, 2);
@@ -119,23 +90,7 @@ BOOL CInstallerDlg::OnInitDialog()
     m_CloneCountEdit.EnableWindow(FALSE);
     ClearInstalledFlags();
 
-    switch (GetServiceState("spooler")) {
-    case -1:
-        ReportError("OpenSCManager() failed !!! ErrorCode=%d");
-        break;
-    case -2:
-        ReportError("OpenService() failed !!! ErrorCode=%d");
-        break;
-    case -3:
-        ReportError("QueryServiceStatus() failed !!! ErrorCode=%d");
-        break;
-    default:
-        if (StartServiceAndWait("spooler") != 1) {
-            AfxMessageBox("Print Spooler is stopped !!!.\nPlease reinstall the printer driver\nafter spooler starts");
-            return TRUE;
-        }
-        break;
-    }
+    if (!CheckSpooler()) return TRUE;
 
     ListEntries(ModelNameTable, g_nEntryCount);
     MarkInstalledPrinters();
@@ -143,13 +98,6 @@ BOOL CInstallerDlg::OnInitDialog()
     PrepareIconButton(*this, m_InstallButton, kIconInstall);
     PrepareIconButton(*this, m_ExitButton, kIconExit);
     return TRUE;
-}
-
-void CInstallerDlg::ReportError(const char* format)
-{
-    CString text;
-    text.Format(format, (int)::GetLastError());
-    AfxMessageBox(text);
 }
 
 const char (*CInstallerDlg::ShownNameTable() const)[128]
@@ -290,29 +238,4 @@ void CInstallerDlg::OnInstall()
 void CInstallerDlg::OnCancel()
 {
     CDialog::OnCancel();
-}
-
-void CInstallerDlg::OnSysCommand(WPARAM id, LPARAM)
-{
-    if ((id & 0xFFF0) == kAboutCommand) {
-        CAboutDlg about;
-        about.DoModal();
-        return;
-    }
-    Default();
-}
-
-void CInstallerDlg::OnPaint()
-{
-    if (!IsIconic()) {
-        Default();
-        return;
-    }
-    CPaintDC dc(m_hWnd);
-    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
-    CRect rect;
-    GetClientRect(&rect);
-    int x = (rect.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
-    int y = (rect.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    dc.DrawIcon(x, y, m_hIcon);
 }

@@ -2,9 +2,10 @@
 // chosen flags, the clone count, the About box, and the Install and Exit buttons.
 #pragma once
 #include "classlib.h"
+#include "program_dialog.h"
 #include "xpbutton.h"
 
-class CInstallerDlg : public CDialog {
+class CInstallerDlg : public CProgramDialog {
 public:
     enum { IDD = 102 };
     CInstallerDlg();
@@ -29,7 +30,6 @@ public:
     int m_nCloneMode = 0;
     char m_szCloneCount[64] = {};
     int m_nCloneCount = 1;
-    HICON m_hIcon = nullptr;
     char m_szPortName[32] = {};
     char m_szTcpIpPortName[32] = {};
     char m_szIpAddress[32] = {};
@@ -41,19 +41,14 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 
-    void OnSysCommand(WPARAM id, LPARAM lp);
-    void OnPaint();
-    HCURSOR OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
     void OnInstall();
     void OnSelchangeModelList();
     void OnCloneCheck();
     void OnChangeCloneCount();
 
 private:
-    void ReportError(const char* format);
     void ClearInstalledFlags();
     void DeleteAllItems();
     void ListEntries(const char (*names)[128], int count);

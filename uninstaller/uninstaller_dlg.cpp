@@ -1,6 +1,5 @@
 // The uninstaller's main dialog: start-up, the installed-printer list and the selection.
 #include "uninstaller_dlg.h"
-#include "about_dlg.h"
 #include "icon_button.h"
 #include "printer_table.h"
 #include "res/unmarvane_ids.h"
@@ -10,9 +9,8 @@
 
 namespace unmarvane {
 
-CUninstallerDlg::CUninstallerDlg(UninstallerCalls& calls) : CDialog(IDD), m_calls(calls)
+CUninstallerDlg::CUninstallerDlg(UninstallerCalls& calls) : CProgramDialog(IDD), m_calls(calls)
 {
-    m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
 }
 
 CUninstallerDlg::~CUninstallerDlg() = default;
@@ -32,22 +30,6 @@ void CUninstallerDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_PRINTER_LIST, m_PrinterList);
     DDX_Control(dx, IDC_STATUS, m_Status);
     DDX_Control(dx, IDC_PROGRESS, m_Progress);
-}
-
-LRESULT CUninstallerDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
-{
-    switch (msg) {
-    case WM_SYSCOMMAND:
-        OnSysCommand(wp, lp);
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_QUERYDRAGICON:
-        return (LRESULT)OnQueryDragIcon();
-    default:
-        return CDialog::WindowProc(msg, wp, lp);
-    }
 }
 
 BOOL CUninstallerDlg::OnCommand(WPARAM wp, LPARAM lp)
@@ -80,37 +62,14 @@ BOOL CUninstallerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    HMENU sysMenu = GetSystemMenu(FALSE);
-    CString about;
-    if (sysMenu && about.LoadString(IDS_ABOUTBOX) && !about.IsEmpty()) {
-        ::AppendMenuA(sysMenu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(sysMenu, MF_STRING, IDM_ABOUTBOX, about);
-    }
-    SetIcon(m_hIcon, TRUE);
-    SetIcon(m_hIcon, FALSE);
+    AddAboutItemAndIcon();
 
     m_nAnsiCodePage = 1252;
     m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     m_Progress.SendMessage(PBM_SETSTEP, 2);
     m_Progress.SendMessage(PBM_SETPOS, 0);
 
-    switch (GetServiceState("spooler", m_calls.Services())) {
-    case -1:
-        ReportError("OpenSCManager() failed !!! ErrorCode=%d");
-        break;
-    case -2:
-        ReportError("OpenService() failed !!! ErrorCode=%d");
-        break;
-    case -3:
-        ReportError("QueryServiceStatus() failed !!! ErrorCode=%d");
-        break;
-    default:
-        if (StartServiceAndWait("spooler", m_calls.Services()) != 1) {
-            AfxMessageBox("Print Spooler is stopped !!!.\nPlease reinstall the printer driver\nafter spooler starts");
-            return TRUE;
-        }
-        break;
-    }
+    if (!CheckSpooler(m_calls.Services())) return TRUE;
 
     g_nTableRows = kTableRows;
     if (FillInstalledPrinterList() == 0) {
@@ -121,13 +80,6 @@ BOOL CUninstallerDlg::OnInitDialog()
     PrepareIconButton(*this, m_UninstallButton, IDI_UNINSTALL);
     PrepareIconButton(*this, m_ExitButton, IDI_EXIT);
     return TRUE;
-}
-
-void CUninstallerDlg::ReportError(const char* format)
-{
-    CString text;
-    text.Format(format, (int)::GetLastError());
-    AfxMessageBox(text);
 }
 
 // Lists every local printer whose printer name and driver name equal a table row (appending to
@@ -222,31 +174,6 @@ BOOL CUninstallerDlg::GetNextCheckedPrinter()
 void CUninstallerDlg::OnCancel()
 {
     CDialog::OnCancel();
-}
-
-void CUninstallerDlg::OnSysCommand(WPARAM id, LPARAM)
-{
-    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about;
-        about.DoModal();
-        return;
-    }
-    Default();
-}
-
-void CUninstallerDlg::OnPaint()
-{
-    if (!IsIconic()) {
-        Default();
-        return;
-    }
-    CPaintDC dc(m_hWnd);
-    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
-    CRect rect;
-    GetClientRect(&rect);
-    int x = (rect.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
-    int y = (rect.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    dc.DrawIcon(x, y, m_hIcon);
 }
 
 }  // namespace unmarvane

@@ -3,12 +3,13 @@
 // "Uninstallation(&D)" with its closing steps (completion dialog, restart, end of the program).
 #pragma once
 #include "classlib.h"
+#include "program_dialog.h"
 #include "uninstaller_calls.h"
 #include "xpbutton.h"
 
 namespace unmarvane {
 
-class CUninstallerDlg : public CDialog {
+class CUninstallerDlg : public CProgramDialog {
 public:
     enum { IDD = 102 };
     explicit CUninstallerDlg(UninstallerCalls& calls = RealUninstallerCalls());
@@ -46,20 +47,14 @@ public:
     char m_szDefaultPrinter[256] = {};
     DWORD m_dwDefaultPrinterSize = 0;
     int m_bDefaultIsFamily = 0;
-    HICON m_hIcon = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 
-    void OnSysCommand(WPARAM id, LPARAM lp);
-    void OnPaint();
-    HCURSOR OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
 
 private:
-    void ReportError(const char* format);
     // Counts the checked items of the listed ones (checking each first when checkAll) and
     // prepares the removal counters; returns g_nSelectedTotal.
     int CountCheckedPrinters(bool checkAll);
