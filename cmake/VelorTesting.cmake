@@ -21,9 +21,14 @@ else()
   set(VELOR_RUN_TESTS ON)
 endif()
 
-# velor_add_unit_test(name SOURCES ... LIBS ...): a GoogleTest program for plain logic.
+# velor_add_unit_test(name [SERIAL] SOURCES ... LIBS ...): a GoogleTest program for plain logic.
+# SERIAL: its tests run alone (they use the screen or the mouse cursor, which parallel tests share).
 function(velor_add_unit_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  set(serial FALSE)
+  if(A_SERIAL)
+    set(serial TRUE)
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
   if(NOT WIN32 AND VELOR_SANITIZE)
@@ -35,7 +40,7 @@ function(velor_add_unit_test name)
       set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-unit.sh)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
-                         PROPERTIES LABELS unit TIMEOUT 120)
+                         PROPERTIES LABELS unit TIMEOUT 120 RUN_SERIAL ${serial})
   endif()
 endfunction()
 
