@@ -63,6 +63,15 @@ void Installer::ChoosePort(HWND iface, int radio, int portIndex)
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ComboCurSel(ports) == portIndex; }));
 }
 
+void Installer::InstallOn(std::initializer_list<int> entries, int radio, int portIndex)
+{
+    for (int i : entries) CheckEntry(i);
+    HWND iface = ClickInstall();
+    ASSERT_NE(nullptr, iface);
+    ChoosePort(iface, radio, portIndex);
+    Confirm(iface);
+}
+
 void Installer::ChooseCodePage(HWND iface, int index)
 {
     e2e::ChooseComboItem(iface, kCodePageList, index);

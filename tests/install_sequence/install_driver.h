@@ -1,6 +1,7 @@
 // Drives one install through the installer's windows as a user does.
 #pragma once
 #include "e2e.h"
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     void ChoosePort(HWND iface, int radio, int portIndex = 0);
     void ChooseCodePage(HWND iface, int index);
     void Confirm(HWND dlg) { e2e::Click(dlg, IDOK); }
+    // Checks the entries, clicks Install, chooses a port of the interface (radio, port item) and
+    // confirms the interface dialog.
+    void InstallOn(std::initializer_list<int> entries, int radio, int portIndex = 0);
     // Answers the default-printer dialog (keeping or clearing its box) and the completion dialog.
     void FinishWithDefaultPrinter(bool setDefault);
     void FinishWithoutDefaultPrinter();

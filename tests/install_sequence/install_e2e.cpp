@@ -71,11 +71,7 @@ protected:
 TEST_F(Install, TwoModelsOnLpt1WithTheUninstallEntryAndTheDefaultPrinter)
 {
     run.Start();
-    run.CheckEntry(0);
-    run.CheckEntry(2);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0, 2}, kParallel, 0);
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
 
@@ -110,10 +106,7 @@ TEST_F(Install, AnInstalledSecondModelMeansNoUninstallEntryAndNoDefaultPrinterOf
     ASSERT_TRUE(e2e::AddTestPrinter(L"ORVEN KRM640", L"ORVEN KRM640", L"LPT2:"));
     std::wstring before = e2e::DefaultPrinter();
     run.Start();
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kSerial, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kSerial, 0);
     run.FinishWithoutDefaultPrinter();
     EXPECT_EQ(nullptr, e2e::WaitDialog(kDefaultPrinterCaption, run.Pid(), 200));
     ASSERT_TRUE(run.Ended());
@@ -152,10 +145,7 @@ TEST_F(Install, CancelledInterfaceDialogEndsTheProgram)
 TEST_F(Install, CancelledDefaultPrinterDialogKeepsWhatWasInstalled)
 {
     run.Start();
-    run.CheckEntry(1);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 1);
-    run.Confirm(iface);
+    run.InstallOn({1}, kParallel, 1);
     HWND dlg = e2e::WaitDialog(kDefaultPrinterCaption, run.Pid(), 60000);
     ASSERT_NE(nullptr, dlg);
     e2e::Command(dlg, IDCANCEL);
@@ -173,10 +163,7 @@ TEST_F(Install, ClearedDefaultBoxLeavesTheDefaultPrinter)
 {
     std::wstring before = e2e::DefaultPrinter();
     run.Start();
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     run.FinishWithDefaultPrinter(false);
     ASSERT_TRUE(run.Ended());
     EXPECT_EQ(before, e2e::DefaultPrinter());
@@ -191,10 +178,7 @@ TEST_F(Install, UninstallKeyPresentIsLeftAsItIs)
     RegSetValueExW(key, L"DisplayName", 0, REG_SZ, (const BYTE*)L"earlier", 16);
     RegCloseKey(key);
     run.Start();
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
     std::wstring value;
@@ -271,11 +255,7 @@ TEST_F(Install, UsbPrinterFoundGetsUsbPos0WhateverItsPortNumber)
 TEST_F(Install, ProgressOfTwoEntriesAndTheirOrder)
 {
     run.Start(true);
-    run.CheckEntry(0);
-    run.CheckEntry(2);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0, 2}, kParallel, 0);
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
     EXPECT_EQ((std::vector<int>{30, 40, 50, 60, 70, 85, 90, 60, 70, 85, 90, 100}), run.Positions());
@@ -323,10 +303,7 @@ TEST_F(Install, ThreeClonesInOrder)
 TEST_F(Install, DriverMissingModuleIsRepairedAndRetriedSilently)
 {
     run.Start(true, L"driver-errors=126");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
     auto log = run.Log();
@@ -337,10 +314,7 @@ TEST_F(Install, DriverMissingModuleIsRepairedAndRetriedSilently)
 TEST_F(Install, DriverRefusedStopsWithTheErrorAndBothButtonsDisabled)
 {
     run.Start(true, L"driver-errors=5");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     auto texts = AnswerAllMessages(run.Pid());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(L"Failure to AddPrinterDriver() GetLastError()=5", texts[0]);
@@ -355,10 +329,7 @@ TEST_F(Install, DriverRefusedStopsWithTheErrorAndBothButtonsDisabled)
 TEST_F(Install, UnknownPortFallsBackToCom1)
 {
     run.Start(true, L"printer-errors=1796");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     EXPECT_EQ(L"Forcibly set to COM1: port.\nafter you install the driver, change the port in the printer's properties.",
               e2e::AnswerMessageBox(run.Pid(), IDOK, 30000));
     run.FinishWithDefaultPrinter(true);
@@ -372,10 +343,7 @@ TEST_F(Install, UnknownPortFallsBackToCom1)
 TEST_F(Install, Windows98IsRefusedBeforeAnythingIsCopied)
 {
     run.Start(true, L"os=win98");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     HWND box = e2e::WaitMessageBox(run.Pid(), 30000);
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(L"Windows 98 not Supported !!!", e2e::MessageBoxText(box));
@@ -395,10 +363,7 @@ TEST_F(Install, Windows98IsRefusedBeforeAnythingIsCopied)
 TEST_F(Install, WindowsNt4OnX86UsesTheVersion2Driver)
 {
     run.Start(true, L"os=nt4-x86");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     e2e::WaitFor([&] { return !run.App().IsRunning() || e2e::WaitDialog(kDefaultPrinterCaption, run.Pid(), 100) ||
                               !e2e::MessageBoxes(run.Pid()).empty(); }, 60000);
     auto log = run.Log();
@@ -408,10 +373,7 @@ TEST_F(Install, WindowsNt4OnX86UsesTheVersion2Driver)
 TEST_F(Install, X86PathStoresTheSameRecord)
 {
     run.Start(true, L"os=win7-x86");
-    run.CheckEntry(0);
-    HWND iface = run.ClickInstall();
-    run.ChoosePort(iface, kParallel, 0);
-    run.Confirm(iface);
+    run.InstallOn({0}, kParallel, 0);
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
     EXPECT_EQ(ExpectedRecord(), DeviceConfig(L"ORVEN KRM520"));
