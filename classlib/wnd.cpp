@@ -155,8 +155,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                                  cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     ::UnhookWindowsHookEx(hook);
     t_cbtHook = outerHook;
-    if (t_creating == this) t_creating = outer;  // the hook never ran
-    else t_creating = outer;
+    t_creating = outer;  // also when the hook never ran
     if (!wnd) {
         if (m_hWnd) Unbind();
         return FALSE;
