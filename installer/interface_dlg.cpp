@@ -131,7 +131,7 @@ void CInterfaceDlg::ChooseInterface(int nKind)
     if (m_dlgIpAddress.DoModal() == IDOK) {
         // the new text replaces the earlier address entirely, nothing of a longer one behind it
         std::memset(m_szIpAddress, 0, sizeof m_szIpAddress);
-        std::strncpy(m_szIpAddress, m_dlgIpAddress.m_szAddress, sizeof m_szIpAddress - 1);
+        lstrcpynA(m_szIpAddress, m_dlgIpAddress.m_szAddress, sizeof m_szIpAddress);
         m_dlgIpAddress.m_bHasAddress = 1;
     }
     TakePortName(0);
