@@ -4,28 +4,12 @@
 
 namespace {
 
-const DWORD kAnyVersion = 0xFFFFFFFF;
 const DWORD kProductEnterpriseServerIa64 = 0x0F;
 const WORD kSuiteStorageServer = 0x2000;
-
-// Further tests of a version table row.
-enum class Test {
-    None,               // the row applies as it stands
-    ServerR2OrStorage,  // SM_SERVERR2 set, or the suite mask exactly the storage server's
-    WorkstationAmd64,   // a workstation on an AMD64 processor
-    Workstation         // wProductType is VER_NT_WORKSTATION
-};
-
-struct VersionRow {
-    DWORD platform;
-    DWORD majorMin, majorMax;
-    DWORD minorMin, minorMax;
-    Test test;
-    int osType;
-};
+using Test = OsRowTest;
 
 // First matching row wins; no match leaves g_nOsType as it was.
-const VersionRow kVersionTable[] = {
+const OsVersionRow kVersionTable[] = {
     {VER_PLATFORM_WIN32_WINDOWS, 4, 4, 0, 0, Test::None, kOsWin95},
     {VER_PLATFORM_WIN32_WINDOWS, 4, 4, 10, 10, Test::None, kOsWin98},
     {VER_PLATFORM_WIN32_WINDOWS, 4, 4, 90, 90, Test::None, kOsWinMe},
@@ -43,7 +27,7 @@ const VersionRow kVersionTable[] = {
     {VER_PLATFORM_WIN32_NT, 6, kAnyVersion, 2, kAnyVersion, Test::None, kOsWin8},
 };
 
-// Processor architecture -> g_nCpuKind; other architectures leave it unchanged.
+// Processor architecture -> processor kind; other architectures leave it unchanged.
 const struct {
     WORD architecture;
     int cpuKind;
@@ -53,7 +37,7 @@ const struct {
     {PROCESSOR_ARCHITECTURE_IA64, kCpuItanium},
 };
 
-bool Passes(Test test, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si)
+bool Passes(OsRowTest test, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si)
 {
     bool workstation = v.wProductType == VER_NT_WORKSTATION;
     switch (test) {
@@ -119,34 +103,53 @@ void UseOsInfo(IOsInfo* info)
     g_osInfoInUse = info;
 }
 
-void DetectOsAndCpu(IOsInfo& os)
+bool ReadSystemRecords(IOsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si)
 {
-    OSVERSIONINFOEXA v;
     ZeroMemory(&v, sizeof v);
     v.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXA);
     if (!os.GetVersionEx(&v)) {
         v.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
-        if (!os.GetVersionEx(&v)) return;
+        if (!os.GetVersionEx(&v)) return false;
     }
-
-    SYSTEM_INFO si;
     ZeroMemory(&si, sizeof si);
     if (!os.GetNativeSystemInfo(&si)) os.GetSystemInfo(&si);
-    for (const auto& row : kCpuTable)
-        if (si.wProcessorArchitecture == row.architecture) g_nCpuKind = row.cpuKind;
+    return true;
+}
 
-    for (const VersionRow& row : kVersionTable) {
+int CpuKindOf(const SYSTEM_INFO& si, int current)
+{
+    for (const auto& row : kCpuTable)
+        if (si.wProcessorArchitecture == row.architecture) return row.cpuKind;
+    return current;
+}
+
+int OsTypeOf(const OsVersionRow* rows, size_t count, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
+             int current)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const OsVersionRow& row = rows[i];
         if (v.dwPlatformId != row.platform) continue;
         if (v.dwMajorVersion < row.majorMin || v.dwMajorVersion > row.majorMax) continue;
         if (v.dwMinorVersion < row.minorMin || v.dwMinorVersion > row.minorMax) continue;
         if (!Passes(row.test, os, v, si)) continue;
-        g_nOsType = row.osType;
-        break;
+        return row.osType;
     }
+    return current;
+}
 
-    if (v.dwMajorVersion >= 6 && v.dwMinorVersion == 0) {
-        DWORD product = 0;
-        if (os.GetProductInfo(6, 0, 0, 0, &product) && product == kProductEnterpriseServerIa64)
-            g_nCpuKind = kCpuItanium;
-    }
+bool IsItaniumServer60(IOsInfo& os, const OSVERSIONINFOEXA& v)
+{
+    if (v.dwMajorVersion < 6 || v.dwMinorVersion != 0) return false;
+    DWORD product = 0;
+    return os.GetProductInfo(6, 0, 0, 0, &product) && product == kProductEnterpriseServerIa64;
+}
+
+void DetectOsAndCpu(IOsInfo& os)
+{
+    OSVERSIONINFOEXA v;
+    SYSTEM_INFO si;
+    if (!ReadSystemRecords(os, v, si)) return;
+    g_nCpuKind = CpuKindOf(si, g_nCpuKind);
+    g_nOsType = OsTypeOf(kVersionTable, sizeof kVersionTable / sizeof kVersionTable[0], os, v, si, g_nOsType);
+    if (IsItaniumServer60(os, v)) g_nCpuKind = kCpuItanium;
 }

@@ -45,6 +45,34 @@ enum OsType {
 // Processor kinds written to g_nCpuKind.
 enum CpuKind { kCpuX86 = 0, kCpuX64 = 1, kCpuItanium = 2 };
 
+// A row of a version table: platform, major and minor version ranges, a further test, the type.
+const DWORD kAnyVersion = 0xFFFFFFFF;
+enum class OsRowTest {
+    None,               // the row applies as it stands
+    ServerR2OrStorage,  // SM_SERVERR2 set, or the suite mask exactly the storage server's
+    WorkstationAmd64,   // a workstation on an AMD64 processor
+    Workstation         // wProductType is VER_NT_WORKSTATION
+};
+struct OsVersionRow {
+    DWORD platform;
+    DWORD majorMin, majorMax;
+    DWORD minorMin, minorMax;
+    OsRowTest test;
+    int osType;
+};
+
+// The records detection works from: the extended version record (the basic one when that is
+// refused) and the native system information (the plain one when there is none). False when no
+// version record can be read.
+bool ReadSystemRecords(IOsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si);
+// The processor kind of the architecture; current for an architecture of none of the three kinds.
+int CpuKindOf(const SYSTEM_INFO& si, int current);
+// The type of the first row that matches; current when none does.
+int OsTypeOf(const OsVersionRow* rows, size_t count, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
+             int current);
+// True when a version 6.0 system reports the Itanium server product type.
+bool IsItaniumServer60(IOsInfo& os, const OSVERSIONINFOEXA& v);
+
 // Sets g_nOsType and g_nCpuKind from the version record and the native system information; a
 // case the version table does not know leaves g_nOsType as it was, an unknown processor
 // architecture leaves g_nCpuKind. Nothing changes when the version record cannot be read.
