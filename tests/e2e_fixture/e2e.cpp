@@ -340,11 +340,11 @@ void ClickListItem(HWND list, int i, int x)
     RECT r{};
     SendMessageW(list, LB_GETITEMRECT, i, (LPARAM)&r);
     LPARAM pos = MAKELPARAM(r.left + x, (r.top + r.bottom) / 2);
-    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos);
-    PostMessageW(list, WM_LBUTTONUP, 0, pos);
-    // A sent message is handled after the posted ones: when it returns, the click is done.
-    DWORD_PTR r2 = 0;
-    SendMessageTimeoutW(list, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &r2);
+    // Sent, not posted: a message sent from another thread is handled before the posted ones, so
+    // only sending both halves makes the click complete when this returns.
+    DWORD_PTR done = 0;
+    SendMessageTimeoutW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos, SMTO_ABORTIFHUNG, 10000, &done);
+    SendMessageTimeoutW(list, WM_LBUTTONUP, 0, pos, SMTO_ABORTIFHUNG, 10000, &done);
 }
 
 int ComboCount(HWND combo)
