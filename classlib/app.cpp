@@ -35,6 +35,19 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
+void CWinApp::OnHelp()
+{
+    char path[MAX_PATH + 4] = {};
+    DWORD n = ::GetModuleFileNameA(m_hInstance ? m_hInstance : ::GetModuleHandleA(nullptr), path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    char* dot = std::strrchr(path, '.');
+    char* slash = std::strrchr(path, '\\');
+    if (dot && (!slash || dot > slash)) *dot = '\0';
+    lstrcatA(path, ".HLP");
+    HWND main = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    ::WinHelpA(main, path, HELP_FINDER, 0);
+}
+
 CWinApp* AfxGetApp() { return g_app; }
 
 HINSTANCE AfxGetInstanceHandle()

@@ -5,6 +5,11 @@
 
 class CWnd;
 
+// The help command: sent to the main window when F1 is pressed in a top-level window.
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+
 class CWinApp {
 public:
     // appName NULL: the title is the program file's name without extension.
@@ -16,6 +21,11 @@ public:
     virtual BOOL InitInstance() { return FALSE; }
     virtual int Run();
     virtual int ExitInstance() { return 0; }
+    // A command no window handled (a menu or accelerator command of a top-level window); TRUE
+    // when the application handled it.
+    virtual BOOL OnCmdMsg(UINT id) { (void)id; return FALSE; }
+    // Opens the program's help file: the program file's path with the extension ".HLP".
+    void OnHelp();
 
     // Kept for the start-up sequence of the programs: the 3-D look is the system's own here.
     BOOL Enable3dControlsStatic() { return TRUE; }

@@ -33,8 +33,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
     m_modal = false;
-    HWND wnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(templateId),
-                                    parent ? parent->m_hWnd : nullptr, DlgProc, reinterpret_cast<LPARAM>(this));
+    // Without a parent the dialog belongs to the application's main window.
+    CWnd* main = AfxGetMainWnd();
+    HWND owner = parent ? parent->m_hWnd : (main && main != this ? main->m_hWnd : nullptr);
+    HWND wnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, DlgProc,
+                                    reinterpret_cast<LPARAM>(this));
     return wnd != nullptr;
 }
 

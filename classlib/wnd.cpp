@@ -246,6 +246,21 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_COMMAND:
         if (OnCommand(wp, lp)) return 0;
+        // A menu or accelerator command of a top-level window goes on to the application.
+        if (lp == 0 && !(GetStyle() & WS_CHILD)) {
+            CWinApp* app = AfxGetApp();
+            if (app && app->OnCmdMsg(LOWORD(wp))) return 0;
+        }
+        break;
+    case WM_HELP:
+        // F1 in a top-level window, without Shift, Ctrl or Alt: the help command to the main window.
+        if (!(GetStyle() & WS_CHILD) && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 &&
+            ::GetKeyState(VK_MENU) >= 0) {
+            if (CWnd* main = AfxGetMainWnd()) {
+                main->SendMessage(WM_COMMAND, ID_HELP);
+                return TRUE;
+            }
+        }
         break;
     case WM_NOTIFY: {
         LRESULT result = 0;

@@ -6,4 +6,15 @@ class CInstallerApp : public CWinApp {
 public:
     CInstallerApp() : CWinApp(nullptr) {}
     BOOL InitInstance() override;
+    // The help command goes to the application's help handler.
+    BOOL OnCmdMsg(UINT id) override
+    {
+        switch (id) {
+        case ID_HELP:
+            OnHelp();
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
 };

@@ -90,7 +90,7 @@ BOOL CInstallerDlg::OnInitDialog()
     m_CloneCountEdit.EnableWindow(FALSE);
     ClearInstalledFlags();
 
-    if (!CheckSpooler()) return TRUE;
+    if (!CheckSpooler(ServiceApiInUse())) return TRUE;
 
     ListEntries(ModelNameTable, g_nEntryCount);
     MarkInstalledPrinters();

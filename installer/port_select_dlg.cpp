@@ -4,13 +4,15 @@
 #include "res/dialogs_ids.h"
 
 namespace {
-// Radio -> g_nPortKind.
+// Radio -> its click handler.
 const struct {
     int radio;
-    int portKind;
+    void (CPortSelectDlg::*handler)();
 } kPortRadios[] = {
-    {IDC_PORT_COM1, 1}, {IDC_PORT_COM2, 2}, {IDC_PORT_COM3, 3}, {IDC_PORT_COM4, 4},
-    {IDC_PORT_LPT1, 5}, {IDC_PORT_LPT2, 6}, {IDC_PORT_LPT3, 7}, {IDC_PORT_USB, 8},
+    {IDC_PORT_COM1, &CPortSelectDlg::OnPortCom1}, {IDC_PORT_COM2, &CPortSelectDlg::OnPortCom2},
+    {IDC_PORT_COM3, &CPortSelectDlg::OnPortCom3}, {IDC_PORT_COM4, &CPortSelectDlg::OnPortCom4},
+    {IDC_PORT_LPT1, &CPortSelectDlg::OnPortLpt1}, {IDC_PORT_LPT2, &CPortSelectDlg::OnPortLpt2},
+    {IDC_PORT_LPT3, &CPortSelectDlg::OnPortLpt3}, {IDC_PORT_USB, &CPortSelectDlg::OnPortUsb},
 };
 }
 
@@ -45,7 +47,7 @@ BOOL CPortSelectDlg::OnCommand(WPARAM wp, LPARAM lp)
     if (HIWORD(wp) == BN_CLICKED) {
         for (const auto& row : kPortRadios) {
             if (row.radio == LOWORD(wp)) {
-                g_nPortKind = row.portKind;
+                (this->*row.handler)();
                 return TRUE;
             }
         }

@@ -2,11 +2,22 @@
 // operation of the installer opens it.
 #pragma once
 #include "classlib.h"
+#include "globals.h"
 
 class CPortSelectDlg : public CDialog {
 public:
     explicit CPortSelectDlg(CWnd* pParent = nullptr);
     ~CPortSelectDlg() override;
+
+    // Each radio's click: its port kind into g_nPortKind.
+    void OnPortCom1() { g_nPortKind = 1; }
+    void OnPortCom2() { g_nPortKind = 2; }
+    void OnPortCom3() { g_nPortKind = 3; }
+    void OnPortCom4() { g_nPortKind = 4; }
+    void OnPortLpt1() { g_nPortKind = 5; }
+    void OnPortLpt2() { g_nPortKind = 6; }
+    void OnPortLpt3() { g_nPortKind = 7; }
+    void OnPortUsb() { g_nPortKind = 8; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

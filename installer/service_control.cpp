@@ -28,6 +28,20 @@ ServiceApi& RealServiceApi()
     return api;
 }
 
+namespace {
+ServiceApi* g_inUse = nullptr;
+}
+
+ServiceApi& ServiceApiInUse()
+{
+    return g_inUse ? *g_inUse : RealServiceApi();
+}
+
+void UseServiceApi(ServiceApi* api)
+{
+    g_inUse = api;
+}
+
 int GetServiceState(const char* serviceName, ServiceApi& api)
 {
     SC_HANDLE manager = api.OpenSCManager(SC_MANAGER_ALL_ACCESS);

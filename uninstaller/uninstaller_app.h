@@ -8,6 +8,17 @@ class CUninstallerApp : public CWinApp {
 public:
     CUninstallerApp() : CWinApp(nullptr) {}
     BOOL InitInstance() override;
+    // The help command goes to the application's help handler.
+    BOOL OnCmdMsg(UINT id) override
+    {
+        switch (id) {
+        case ID_HELP:
+            OnHelp();
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
 };
 
 }  // namespace unmarvane

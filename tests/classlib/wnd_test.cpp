@@ -80,4 +80,36 @@ TEST(CWnd, ModifyStyleReplacesBits)
     b.DestroyWindow();
 }
 
+// F1 in a top-level window becomes the help command of the main window, which the application
+// gets when no window handles it; a control's own command does not reach the application.
+TEST(CWnd, HelpKeyBecomesTheApplicationsHelpCommand)
+{
+    struct App : CWinApp {
+        std::vector<UINT> commands;
+        BOOL OnCmdMsg(UINT id) override
+        {
+            commands.push_back(id);
+            return id == ID_HELP;
+        }
+    } app;
+    CWnd main, other;
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 50), nullptr, 0));
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), "other", WS_POPUP, CRect(0, 0, 100, 50), nullptr, 0));
+    app.m_pMainWnd = &main;
+
+    HELPINFO info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(TRUE, other.SendMessage(WM_HELP, 0, (LPARAM)&info));
+    EXPECT_EQ(std::vector<UINT>{ID_HELP}, app.commands);
+
+    CButton button;
+    ASSERT_TRUE(button.Create("b", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 10, 10), &main, 5));
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(5, BN_CLICKED), (LPARAM)button.m_hWnd);
+    EXPECT_EQ(std::vector<UINT>{ID_HELP}, app.commands);
+
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+    other.DestroyWindow();
+}
+
 }  // namespace

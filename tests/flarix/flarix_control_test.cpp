@@ -234,6 +234,8 @@ TEST_F(FlarixControl, ListUploadRefusesBadInputWithoutSending)
     for (const auto& c : cases)
         EXPECT_EQ(flarix.UploadNvImageList(c.port, "P", c.list, c.halftone, c.brightness, c.roll), c.status) << c.what;
     EXPECT_TRUE(printer.jobs.empty());
+    // Too wide to store, yet it still converts for the preview.
+    EXPECT_FALSE(flarix.ConvertImageNoRotation(wide.substr(0, wide.size() - 1), 0, 5, 0).empty());
 }
 
 TEST_F(FlarixControl, CommunicationStatusesOfThePrinterComeBackUnchanged)

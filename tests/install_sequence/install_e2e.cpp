@@ -311,19 +311,40 @@ TEST_F(Install, DriverMissingModuleIsRepairedAndRetriedSilently)
     EXPECT_NE(nullptr, FindPrinter(e2e::Printers(), L"ORVEN KRM520"));
 }
 
-TEST_F(Install, DriverRefusedStopsWithTheErrorAndBothButtonsDisabled)
+// A refused driver or printer stops the install with the error, both buttons disabled, after the
+// old print processor was cleaned up (its two files are absent here, so both deletions report).
+TEST_F(Install, RefusedDriverOrPrinterStopsWithTheErrorAndBothButtonsDisabled)
 {
-    run.Start(true, L"driver-errors=5");
-    run.InstallOn({0}, kParallel, 0);
-    auto texts = AnswerAllMessages(run.Pid());
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(L"Failure to AddPrinterDriver() GetLastError()=5", texts[0]);
-    EXPECT_TRUE(run.App().IsRunning());
-    EXPECT_FALSE(e2e::IsEnabled(run.Main(), kInstall));
-    EXPECT_FALSE(e2e::IsEnabled(run.Main(), kExit));
-    EXPECT_EQ(nullptr, FindPrinter(e2e::Printers(), L"ORVEN KRM520"));
-    auto log = run.Log();
-    EXPECT_EQ(0, std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("printer ", 0) == 0; }));
+    const struct {
+        const wchar_t* script;
+        const wchar_t* message;
+        int printerCalls;
+    } cases[] = {
+        {L"driver-errors=5", L"Failure to AddPrinterDriver() GetLastError()=5", 0},
+        {L"driver-errors=126,126", L"Failure to AddPrinterDriver() GetLastError()=126", 0},
+        {L"printer-errors=5", L"Failure to AddPrinter GetLastError()=5", 1},
+        {L"printer-errors=1796,87", L"Failure to AddPrinter GetLastError()=87", 2},
+    };
+    const std::wstring cleanUp = L"Failure to DeletePrintProcessorFile GetLastError()=";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Installer attempt;
+        attempt.Start(true, c.script);
+        attempt.InstallOn({0}, kParallel, 0);
+        auto texts = AnswerAllMessages(attempt.Pid());
+        ASSERT_EQ(3u, texts.size());
+        EXPECT_EQ(c.message, texts[0]);
+        EXPECT_EQ(0u, texts[1].rfind(cleanUp, 0));
+        EXPECT_EQ(0u, texts[2].rfind(cleanUp, 0));
+        EXPECT_TRUE(attempt.App().IsRunning());
+        EXPECT_FALSE(e2e::IsEnabled(attempt.Main(), kInstall));
+        EXPECT_FALSE(e2e::IsEnabled(attempt.Main(), kExit));
+        EXPECT_EQ(nullptr, FindPrinter(e2e::Printers(), L"ORVEN KRM520"));
+        auto log = attempt.Log();
+        EXPECT_EQ(c.printerCalls,
+                  std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("printer ", 0) == 0; }));
+        attempt.App().Kill();
+    }
 }
 
 TEST_F(Install, UnknownPortFallsBackToCom1)
@@ -377,6 +398,43 @@ TEST_F(Install, X86PathStoresTheSameRecord)
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
     EXPECT_EQ(ExpectedRecord(), DeviceConfig(L"ORVEN KRM520"));
+}
+
+TEST_F(Install, SpoolerCheckFailuresAreReportedAndAStoppedSpoolerLeavesTheListEmpty)
+{
+    const struct {
+        const wchar_t* script;
+        const wchar_t* message;
+        bool listed;
+    } cases[] = {
+        {L"no-manager", L"OpenSCManager() failed !!! ErrorCode=5", true},
+        {L"no-service", L"OpenService() failed !!! ErrorCode=5", true},
+        {L"no-status", L"QueryServiceStatus() failed !!! ErrorCode=5", true},
+        {L"stopped", L"Print Spooler is stopped !!!.\nPlease reinstall the printer driver\nafter spooler starts", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto app = e2e::Process::Start(e2e::BinDir() + L"\\scripted\\Marvane.exe", std::wstring(L"spooler=") + c.script);
+        ASSERT_TRUE(app.Started());
+        HWND box = e2e::WaitMessageBox(app.Id(), 30000);
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(c.message, e2e::MessageBoxText(box));
+        EXPECT_EQ(L"Marvane", e2e::WindowText(box));
+        e2e::AnswerMessageBox(app.Id());
+        HWND dlg = e2e::WaitDialog(kMainCaption, app.Id());
+        ASSERT_NE(nullptr, dlg);
+        HWND list = e2e::Item(dlg, kList);
+        if (c.listed) {
+            EXPECT_TRUE(e2e::WaitFor([&] { return e2e::ListCount(list) == 3 && !e2e::IsEnabled(dlg, kInstall); }));
+        } else {
+            EXPECT_EQ(0, e2e::ListCount(list));
+            EXPECT_TRUE(e2e::IsEnabled(dlg, kInstall));
+            EXPECT_TRUE(e2e::IsEnabled(dlg, kExit));
+        }
+        EXPECT_TRUE(e2e::MessageBoxes(app.Id()).empty());
+        e2e::Click(dlg, kExit);
+        EXPECT_TRUE(app.WaitExit(30000));
+    }
 }
 
 }  // namespace

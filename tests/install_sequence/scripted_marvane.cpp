@@ -3,9 +3,12 @@
 // processor, and a log of what the install did (progress positions, status texts, spooler calls).
 // Command line: log=PATH driver-errors=E,E,... printer-errors=E,... os=win98|nt4-x86|win7-x86
 //               usb=attached (a printer of the family on the USB bus, port number 7)
+//               spooler=no-manager|no-service|no-status|stopped (the service check fails with
+//               error 5 at that point, or the spooler is stopped and cannot be started)
 #include "installer_dlg.h"
 #include "install_spooler.h"
 #include "os_detect.h"
+#include "service_control.h"
 #include "fake_usb_system.h"
 #include "usb_port.h"
 #include <memory>
@@ -119,6 +122,39 @@ public:
     }
 };
 
+// A spooler service that cannot be reached at one point, or that is stopped and does not start.
+class ScriptedServices : public ServiceApi {
+public:
+    std::string failure;
+
+    SC_HANDLE OpenSCManager(DWORD) override { return Handle("no-manager", 1); }
+    SC_HANDLE OpenService(SC_HANDLE, const char*, DWORD) override { return Handle("no-service", 2); }
+    BOOL StartService(SC_HANDLE) override
+    {
+        ::SetLastError(ERROR_SERVICE_DISABLED);
+        return FALSE;
+    }
+    BOOL QueryServiceStatus(SC_HANDLE, SERVICE_STATUS* status) override
+    {
+        if (!Handle("no-status", 3)) return FALSE;
+        status->dwCurrentState = SERVICE_STOPPED;
+        return TRUE;
+    }
+    BOOL CloseServiceHandle(SC_HANDLE) override { return TRUE; }
+    DWORD GetLastError() override { return ::GetLastError(); }
+    DWORD GetTickCount() override { return ::GetTickCount(); }
+    void Sleep(DWORD) override {}
+    void DebugOutput(const char*) override {}
+
+private:
+    SC_HANDLE Handle(const char* failingHere, INT_PTR value)
+    {
+        if (failure != failingHere) return reinterpret_cast<SC_HANDLE>(value);
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+};
+
 // Records every progress position and status text the main dialog shows.
 LRESULT CALLBACK RecordProgress(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR)
 {
@@ -159,6 +195,10 @@ public:
             else if (key == "printer-errors") m_spooler.printerErrors = ParseErrors(value);
             else if (key == "os") ChooseOs(value);
             else if (key == "usb") AttachUsbPrinter();
+            else if (key == "spooler") {
+                m_services.failure = value;
+                UseServiceApi(&m_services);
+            }
         }
         UseInstallSpooler(&m_spooler);
         RecordingInstallerDlg dlg;
@@ -195,6 +235,7 @@ private:
     }
     ScriptedSpooler m_spooler;
     ScriptedOs m_os;
+    ScriptedServices m_services;
     std::unique_ptr<FakeUsbSystem> m_usb;
 };
 
