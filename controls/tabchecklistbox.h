@@ -4,11 +4,17 @@
 // The list box needs LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, as CCheckListBox does.
 #pragma once
 #include "checklistbox.h"
+#include <climits>
 #include <memory>
 #include <vector>
 
-// Dialog units to pixels for a tab stop: baseUnit × units / 4, truncated toward zero.
-inline int TabStopToPixels(int baseUnit, int units) { return baseUnit * units / 4; }
+// Dialog units to pixels for a tab stop: baseUnit × units / 4, truncated toward zero; computed
+// wide and held within the int range, so a huge stop cannot overflow.
+inline int TabStopToPixels(int baseUnit, int units)
+{
+    const long long pixels = (long long)baseUnit * units / 4;
+    return pixels > INT_MAX ? INT_MAX : pixels < INT_MIN ? INT_MIN : (int)pixels;
+}
 
 // Result of converting a list of tab stops.
 struct TabStopConversion {

@@ -3,6 +3,7 @@
 #include "tabchecklistbox.h"
 #include "canvas.h"
 #include <gtest/gtest.h>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -29,6 +30,7 @@ TEST(ConvertTabStops, KeepsTheStopsBeforeTheFirstThatDoesNotIncrease)
         {"increasing in units but equal in pixels", 3, {4, 5}, {3}, false},
         {"a negative stop", 7, {-4}, {}, false},
         {"no stops", 7, {}, {}, true},
+        {"huge stops are held within the int range", 8, {INT_MAX / 2, INT_MAX}, {INT_MAX - 1, INT_MAX}, true},
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
