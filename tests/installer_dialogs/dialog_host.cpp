@@ -1,10 +1,12 @@
 // A test program that opens one of the installer's dialogs, named on the command line, the way the
 // install sequence does, and writes what the install sequence would read into a result file.
 //   installer_dialog_host.exe interface|ipaddress|defaultprinter|complete|portselect|detect RESULT_FILE
+// While it runs, the interface dialog also answers the questions of dialog_host_messages.h.
 #include "classlib.h"
 #include "code_pages.h"
 #include "complete_dlg.h"
 #include "default_printer_dlg.h"
+#include "dialog_host_messages.h"
 #include "globals.h"
 #include "interface_dlg.h"
 #include "ip_address_dlg.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,56 @@ private:
     std::string m_text;
 };
 
+// A bitmap's size and its pixels as 32-bit rows, top row first; no pixels when it is no bitmap.
+struct Pixels {
+    LONG width = 0, height = 0;
+    std::vector<DWORD> bits;
+    bool operator==(const Pixels& o) const { return width == o.width && height == o.height && bits == o.bits; }
+};
+
+Pixels ReadPixels(HBITMAP bmp)
+{
+    Pixels p;
+    BITMAP bm{};
+    if (!bmp || !::GetObjectA(bmp, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return p;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = bm.bmWidth;
+    bi.bmiHeader.biHeight = -bm.bmHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> bits(static_cast<size_t>(bm.bmWidth) * bm.bmHeight);
+    HDC screen = ::GetDC(nullptr);
+    int rows = ::GetDIBits(screen, bmp, 0, bm.bmHeight, bits.data(), &bi, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (rows != bm.bmHeight) return p;
+    p.width = bm.bmWidth;
+    p.height = bm.bmHeight;
+    p.bits = std::move(bits);
+    return p;
+}
+
+// The interface dialog, answering the tests' questions about its port list and its picture.
+class CInterfaceDlgProbe : public CInterfaceDlg {
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        if (msg == dialog_host::kAskFillPortList) return FillPortList(static_cast<int>(wp));
+        if (msg == dialog_host::kAskPictureIs) return PictureIs(static_cast<UINT>(wp));
+        return CInterfaceDlg::WindowProc(msg, wp, lp);
+    }
+
+private:
+    BOOL PictureIs(UINT bitmapId)
+    {
+        HBITMAP resource = ::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId));
+        Pixels expected = ReadPixels(resource);
+        if (resource) ::DeleteObject(resource);
+        Pixels shown = ReadPixels(m_picture.GetBitmap());
+        return !expected.bits.empty() && shown == expected;
+    }
+};
+
 void AddGlobals(ResultWriter& out)
 {
     out.Add("codepage", g_nCodePageIndex);
@@ -65,7 +118,7 @@ public:
         g_nCodePageIndex = kDefaultCodePageIndex;
         INT_PTR result = -1;
         if (which == "interface") {
-            CInterfaceDlg dlg;
+            CInterfaceDlgProbe dlg;
             result = dlg.DoModal();
             out.Add("port", dlg.m_szPortName);
             out.Add("ip", dlg.m_szIpAddress);

@@ -1,6 +1,7 @@
 // Helpers of the dialog end-to-end tests.
 #include "dialogs_e2e_support.h"
 #include <commctrl.h>
+#include <winspool.h>
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -113,15 +114,50 @@ bool CreateTcpIpPortsKey()
     return true;
 }
 
+namespace {
+const wchar_t kPortsKey[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
+}
+
 bool AddSpoolerPort(const std::wstring& name)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports", 0, nullptr,
-                        0, KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kPortsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
         return false;
     LONG rc = RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
     RegCloseKey(key);
     return rc == ERROR_SUCCESS;
+}
+
+bool RemoveSpoolerPorts()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPortsKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
+    LONG rc = ERROR_SUCCESS;
+    for (;;) {
+        wchar_t name[256];
+        DWORD length = 256;
+        rc = RegEnumValueW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (rc != ERROR_SUCCESS) break;
+        rc = RegDeleteValueW(key, name);
+        if (rc != ERROR_SUCCESS) break;
+    }
+    RegCloseKey(key);
+    return rc == ERROR_NO_MORE_ITEMS;
+}
+
+std::vector<std::wstring> SpoolerPorts()
+{
+    std::vector<std::wstring> names;
+    DWORD needed = 0, returned = 0;
+    EnumPortsW(nullptr, 1, nullptr, 0, &needed, &returned);
+    std::vector<BYTE> buffer(needed ? needed : 1);
+    if (needed && EnumPortsW(nullptr, 1, buffer.data(), needed, &needed, &returned)) {
+        const auto* ports = reinterpret_cast<const PORT_INFO_1W*>(buffer.data());
+        for (DWORD i = 0; i < returned; ++i) names.push_back(ports[i].pName);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace dialogs_e2e

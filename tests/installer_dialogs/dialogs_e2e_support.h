@@ -37,5 +37,9 @@ size_t DistinctColours(const std::vector<COLORREF>& pixels);
 bool CreateTcpIpPortsKey();
 // Adds a port to the spooler's port list (the Ports key that Wine's local port monitor reads).
 bool AddSpoolerPort(const std::wstring& name);
+// Removes every port from that list.
+bool RemoveSpoolerPorts();
+// The names of the ports the spooler lists, sorted.
+std::vector<std::wstring> SpoolerPorts();
 
 }  // namespace dialogs_e2e

@@ -1,5 +1,6 @@
 // The interface dialog in a real process under Wine: its start-up state, the spooler's ports per
-// interface, the code page, and the printer address asked for Ethernet and Wi-Fi.
+// interface, the code page, the printer address asked for Ethernet and Wi-Fi, and the pictures.
+#include "dialog_host_messages.h"
 #include "dialogs_e2e_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -123,6 +124,35 @@ TEST_F(InterfaceDialog, SerialAndBluetoothListTheComPortsSortedParallelTheLptPor
 
     auto r = Confirm();
     EXPECT_EQ(r["port"], "COM1:");
+}
+
+TEST_F(InterfaceDialog, WithoutComOrLptPortsTheListAndThePortNameStayEmpty)
+{
+    // only ports whose names do not begin with "COM" or "LPT" as written
+    ASSERT_TRUE(RemoveSpoolerPorts());
+    const Strings others = {L"FILE:", L"XCOM1:", L"com1:", L"lpt1:"};
+    for (const auto& name : others) ASSERT_TRUE(AddSpoolerPort(name));
+    ASSERT_EQ(SpoolerPorts(), others);
+
+    const struct {
+        int radio, kind;
+    } cases[] = {{kSerial, 0}, {kBluetooth, 1}, {kParallel, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        HWND ports = e2e::Item(m_dlg, kPorts);
+        e2e::Click(m_dlg, c.radio);
+        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(m_dlg, c.radio) == BST_CHECKED; }));
+        EXPECT_EQ(e2e::ComboTexts(ports), Strings{});  // "USB" of the start is gone too
+        EXPECT_EQ(e2e::ComboCurSel(ports), CB_ERR);
+        EXPECT_EQ(e2e::WindowText(ports), L"");
+        EXPECT_EQ(SendMessageW(m_dlg, dialog_host::kAskFillPortList, c.kind, 0), 0);
+        EXPECT_EQ(e2e::ComboCount(ports), 0);
+
+        auto r = Confirm();
+        EXPECT_EQ(r["result"], "1");
+        EXPECT_EQ(r["port"], "");
+    }
 }
 
 TEST_F(InterfaceDialog, ChosenPortAndCodePageAreKept)
@@ -270,6 +300,37 @@ TEST_F(InterfaceDialog, ShowsThePictureOfTheChosenInterface)
     EXPECT_TRUE(EqualRect(&first, &now) || !IsWindow(picture));
     e2e::Click(m_dlg, IDOK);
     EXPECT_EQ(Results(m_host)["result"], "1");
+}
+
+TEST_F(InterfaceDialog, EachInterfaceShowsTheBitmapOfItsOwnResource)
+{
+    const int bitmaps[] = {149, 150, 151, 152, 153, 154};
+    // which bitmap resources the picture control holds right now
+    auto held = [&] {
+        std::vector<int> ids;
+        for (int id : bitmaps)
+            if (SendMessageW(m_dlg, dialog_host::kAskPictureIs, id, 0) == 1) ids.push_back(id);
+        return ids;
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(held(), std::vector<int>{153});  // USB, chosen at the start
+
+    const struct {
+        int radio, bitmap;
+    } cases[] = {{kSerial, 152}, {kBluetooth, 149}, {kParallel, 151}, {kEthernet, 150}, {kWifi, 154}, {kUsb, 153}};
+    for (const auto& c : cases) {
+        if (c.radio == kEthernet || c.radio == kWifi) {
+            HWND ip = AskAddress(c.radio);
+            ASSERT_NE(ip, nullptr) << c.radio;
+            e2e::Command(ip, IDCANCEL);
+            ASSERT_TRUE(e2e::WaitGone(ip)) << c.radio;
+        } else {
+            e2e::Click(m_dlg, c.radio);
+        }
+        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(m_dlg, c.radio) == BST_CHECKED; })) << c.radio;
+        EXPECT_EQ(held(), std::vector<int>{c.bitmap}) << c.radio;
+    }
+    EXPECT_EQ(Confirm()["result"], "1");
 }
 
 }  // namespace
