@@ -71,6 +71,11 @@ BOOL FakeServices::QueryServiceStatus(SC_HANDLE, SERVICE_STATUS* status)
 
 BOOL FakeCalls::EnumPrinters(DWORD flags, DWORD bufferSize, std::vector<unmarvane::PrinterEntry>& out)
 {
+    if (emptyEnumerations.count(++m_enumerations)) {
+        Log("EnumPrinters " + std::to_string(flags) + " " + std::to_string(bufferSize));
+        out.clear();
+        return Fail(FALSE, RPC_S_SERVER_UNAVAILABLE);
+    }
     if (realEnumeration) return Win32UninstallerCalls::EnumPrinters(flags, bufferSize, out);
     Log("EnumPrinters " + std::to_string(flags) + " " + std::to_string(bufferSize));
     out = enumResult ? printers : std::vector<unmarvane::PrinterEntry>();

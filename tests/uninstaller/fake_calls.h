@@ -1,6 +1,7 @@
 // A recording stand-in for the uninstaller's platform calls: every call that changes the system
 // is written to one event log, in order; spooler refusals, a registered port monitor, printer-UI
-// processes, the restart and another Windows version or processor are played as configured.
+// processes, the restart, another Windows version or processor and a printer enumeration that
+// returns nothing are played as configured.
 // Calls not configured to fail reach the real system (the test's own Wine prefix), except the
 // restart and the printer-UI processes, which are never performed.
 #pragma once
@@ -9,6 +10,7 @@
 #include "uninstaller_calls.h"
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,7 @@ public:
     bool realEnumeration = true;
     std::vector<unmarvane::PrinterEntry> printers;      // when realEnumeration is false
     BOOL enumResult = TRUE;
+    std::set<int> emptyEnumerations;                    // EnumPrinters calls (1: the first) that return no printer
     std::string defaultPrinter;                         // played when realDefaultPrinter is false
     bool realDefaultPrinter = true;
     DWORD defaultPrinterError = ERROR_FILE_NOT_FOUND;
@@ -118,6 +121,7 @@ public:
 private:
     void Log(const std::string& event);
     std::map<HANDLE, std::string> m_openNames;
+    int m_enumerations = 0;
 };
 
 }  // namespace unmarvane_test

@@ -168,6 +168,48 @@ TEST(RemovalSequence, DefaultPrinterMoveByProcessor)
     }
 }
 
+// The enumeration of the default-printer move returns no printer: "EnumPrinters() failed", no
+// default printer is set, and the removal goes on.
+TEST(RemovalSequence, DefaultPrinterMoveWithoutPrintersOnlyComplains)
+{
+    const struct {
+        const char* what;
+        WORD architecture;
+        const wchar_t* defaultPrinter;
+    } cases[] = {
+        {"x86, family default", PROCESSOR_ARCHITECTURE_INTEL, L"ORVEN Velor #3"},
+        {"x64, whatever the default", PROCESSOR_ARCHITECTURE_AMD64, L"Zebra Fax"},
+    };
+    ASSERT_TRUE(e2e::AddTestPrinter(L"Zebra Fax", L"Fax Driver"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(family::AddPrinter(L"ORVEN Velor #3"));
+        ASSERT_TRUE(family::SetDefault(c.defaultPrinter));
+        DialogHarness h;
+        h.calls.os.architecture = c.architecture;
+        h.calls.emptyEnumerations = {2};  // the list at start is the first, the move the second
+        std::wstring caption;
+        std::vector<std::string> eventsAtBox;
+        h.Run([&] {
+            HWND dlg = MainDialog();
+            ASSERT_NE(nullptr, dlg);
+            SelectAllAndUninstall(dlg);
+            ASSERT_NE(nullptr, e2e::WaitMessageBox(Self(), 20000)) << c.what;
+            eventsAtBox = h.calls.events;  // the dialog's thread waits in the message box
+            EXPECT_EQ(L"EnumPrinters() failed", AnswerBox(&caption)) << c.what;
+            FinishWithEscape();
+        });
+        EXPECT_EQ(L"EnumPrinters() Error", caption) << c.what;
+        EXPECT_THAT(eventsAtBox, ElementsAre("EnumPrinters 2 0")) << c.what;  // PRINTER_ENUM_LOCAL, size query
+        EXPECT_THAT(h.calls.EventsStartingWith("SetDefaultPrinter"), IsEmpty()) << c.what;
+        EXPECT_THAT(h.calls.EventsStartingWith("OpenPrinter"), ElementsAre("OpenPrinter ORVEN Velor #3")) << c.what;
+        ASSERT_FALSE(h.steps.empty()) << c.what;
+        EXPECT_EQ(Pause("Delete Completed!!!", 100), h.steps.back()) << c.what;
+        EXPECT_THAT(h.closedBoxes, IsEmpty()) << c.what;
+        EXPECT_EQ(IDCANCEL, h.result) << c.what;
+        EXPECT_THAT(family::PrinterNames(), ElementsAre(L"Zebra Fax")) << c.what;
+    }
+}
+
 TEST(RemovalSequence, FailureInTheSecondOfThreeRunsLeavesTheDialogOpen)
 {
     for (const wchar_t* name : {L"ORVEN KRM520", L"ORVEN KRM640", L"ORVEN VTS80-II"})

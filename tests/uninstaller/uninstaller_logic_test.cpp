@@ -1,6 +1,7 @@
 // The uninstaller's rules that need no window: the name table, version and processor detection,
 // the default-printer queries, the free copy number, the file lists, the printer-UI commands, the
 // port-monitor removal and the restart, played through the recording stand-in.
+#include "debug_output.h"
 #include "driver_files.h"
 #include "fake_calls.h"
 #include "port_monitor_removal.h"
@@ -8,6 +9,7 @@
 #include "printer_table.h"
 #include "restart.h"
 #include "uninstall_os.h"
+#include "uninstaller_dlg.h"
 #include "uninstaller_globals.h"
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
@@ -258,6 +260,38 @@ TEST(GetDefaultPrinterName, ByWindowsFamily)
     FakeCalls unreadable;
     unreadable.os.versionReadable = false;
     EXPECT_EQ(606, GetDefaultPrinterName(buffer, size, unreadable));
+}
+
+// The name is read into 256 bytes: a longer one is refused with ERROR_INSUFFICIENT_BUFFER, leaves
+// the name empty and counts as outside the family, also right after a family default was read.
+TEST(CheckDefaultPrinter, NameBeyondTheBufferCountsAsOutsideTheFamily)
+{
+    const std::string family = "ORVEN Velor #200";
+    const struct {
+        const char* what;
+        std::string name;
+        int isFamily;
+        std::string read;
+    } cases[] = {
+        {"family name", family, 1, family},
+        {"longest name that fits", std::string(255, 'F'), 0, std::string(255, 'F')},
+        {"one character too long", std::string(256, 'F'), 0, ""},
+        {"family name with a long tail", family + std::string(250, 'F'), 0, ""},
+        {"no default printer", "", 0, ""},
+    };
+    g_nTableRows = kTableRows;
+    FakeCalls calls;
+    calls.realDefaultPrinter = false;
+    CUninstallerDlg dlg(calls);
+    for (const auto& c : cases) {
+        calls.defaultPrinter = "ORVEN KRM520";
+        dlg.CheckDefaultPrinter();
+        ASSERT_EQ(1, dlg.m_bDefaultIsFamily) << c.what;
+        calls.defaultPrinter = c.name;
+        EXPECT_EQ(0, dlg.CheckDefaultPrinter()) << c.what;
+        EXPECT_EQ(c.isFamily, dlg.m_bDefaultIsFamily) << c.what;
+        EXPECT_EQ(c.read, dlg.m_szDefaultPrinter) << c.what;
+    }
 }
 
 TEST(ChooseNewDefaultPrinter, FirstPrinterNotNamedAsTheOneToAvoid)
@@ -542,6 +576,29 @@ TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
         EXPECT_EQ(c.events, changes) << c.cpuKind;
         EXPECT_FALSE(KeyExists()) << c.cpuKind;
     }
+}
+
+// The port moves end at the first printer-UI process that cannot start; the monitor, its files and
+// its key are removed all the same.
+TEST_F(PortMonitorKey, ProcessThatCannotStartEndsOnlyThePortMoves)
+{
+    const std::string sys = SystemFolder();
+    const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
+    FakeCalls calls;
+    calls.realEnumeration = false;
+    calls.realFileDeletion = false;
+    calls.printers = {Printer("ORVEN KRM640", "Generic Text", "USBPOS0"), Printer("Other POS", "Other POS", "USBPOS0")};
+    calls.runResult = FALSE;
+    calls.monitorInstalled = 1;
+    g_nCpuKind = 1;
+    DebugOutputLog log;
+    RemoveUsbPortMonitor(calls);
+    EXPECT_THAT(calls.events,
+                ElementsAre("EnumPrinters 2 0",
+                            "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
+                            "DeleteMonitor VLPOS Port Monitor", mon, ui, "DisableFsRedirection", mon, ui));
+    EXPECT_THAT(log.Lines(), ElementsAre("ERROR: Cannot launch child process", "DeleteMonitor() Success !!!"));
+    EXPECT_FALSE(KeyExists());
 }
 
 TEST_F(PortMonitorKey, ParentKeyThatCannotBeOpenedIsLeftAlone)
