@@ -48,6 +48,17 @@ void CWinApp::OnHelp()
     ::WinHelpA(main, path, HELP_FINDER, 0);
 }
 
+BOOL CWinApp::RouteHelpCommand(UINT id)
+{
+    switch (id) {
+    case ID_HELP:
+        OnHelp();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 CWinApp* AfxGetApp() { return g_app; }
 
 HINSTANCE AfxGetInstanceHandle()

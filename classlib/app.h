@@ -26,6 +26,9 @@ public:
     virtual BOOL OnCmdMsg(UINT id) { (void)id; return FALSE; }
     // Opens the program's help file: the program file's path with the extension ".HLP".
     void OnHelp();
+    // The help entry of an application's command map: ID_HELP goes to OnHelp (TRUE), any
+    // other command is not handled (FALSE).
+    BOOL RouteHelpCommand(UINT id);
 
     // Kept for the start-up sequence of the programs: the 3-D look is the system's own here.
     BOOL Enable3dControlsStatic() { return TRUE; }

@@ -1,5 +1,6 @@
 // Win32 implementation of the install sequence's spooler calls.
 #include "install_spooler.h"
+#include "calls_in_use.h"
 #include "wine.h"
 
 namespace {
@@ -19,8 +20,6 @@ public:
     BOOL SetDefaultPrinter(const char* name) override { return ::SetDefaultPrinterA(name); }
     void Sleep(DWORD ms) override { ::Sleep(ms); }
 };
-
-InstallSpooler* g_inUse = nullptr;
 }  // namespace
 
 InstallSpooler& RealInstallSpooler()
@@ -31,10 +30,10 @@ InstallSpooler& RealInstallSpooler()
 
 InstallSpooler& InstallSpoolerInUse()
 {
-    return g_inUse ? *g_inUse : RealInstallSpooler();
+    return CallsInUse(RealInstallSpooler());
 }
 
 void UseInstallSpooler(InstallSpooler* spooler)
 {
-    g_inUse = spooler;
+    PutCallsInUse(spooler);
 }

@@ -7,14 +7,5 @@ public:
     CInstallerApp() : CWinApp(nullptr) {}
     BOOL InitInstance() override;
     // The help command goes to the application's help handler.
-    BOOL OnCmdMsg(UINT id) override
-    {
-        switch (id) {
-        case ID_HELP:
-            OnHelp();
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    }
+    BOOL OnCmdMsg(UINT id) override { return RouteHelpCommand(id); }
 };

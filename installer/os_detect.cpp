@@ -1,5 +1,6 @@
 // Version and processor detection: the version table and the real platform calls.
 #include "os_detect.h"
+#include "calls_in_use.h"
 #include "globals.h"
 
 namespace {
@@ -89,18 +90,14 @@ IOsInfo& RealOsInfo()
     return real;
 }
 
-namespace {
-IOsInfo* g_osInfoInUse = nullptr;
-}
-
 IOsInfo& OsInfoInUse()
 {
-    return g_osInfoInUse ? *g_osInfoInUse : RealOsInfo();
+    return CallsInUse(RealOsInfo());
 }
 
 void UseOsInfo(IOsInfo* info)
 {
-    g_osInfoInUse = info;
+    PutCallsInUse(info);
 }
 
 bool ReadSystemRecords(IOsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si)

@@ -1,5 +1,6 @@
 // Spooler check and start.
 #include "service_control.h"
+#include "calls_in_use.h"
 
 namespace {
 class Win32ServiceApi : public ServiceApi {
@@ -28,18 +29,14 @@ ServiceApi& RealServiceApi()
     return api;
 }
 
-namespace {
-ServiceApi* g_inUse = nullptr;
-}
-
 ServiceApi& ServiceApiInUse()
 {
-    return g_inUse ? *g_inUse : RealServiceApi();
+    return CallsInUse(RealServiceApi());
 }
 
 void UseServiceApi(ServiceApi* api)
 {
-    g_inUse = api;
+    PutCallsInUse(api);
 }
 
 int GetServiceState(const char* serviceName, ServiceApi& api)

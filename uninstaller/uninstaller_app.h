@@ -9,16 +9,7 @@ public:
     CUninstallerApp() : CWinApp(nullptr) {}
     BOOL InitInstance() override;
     // The help command goes to the application's help handler.
-    BOOL OnCmdMsg(UINT id) override
-    {
-        switch (id) {
-        case ID_HELP:
-            OnHelp();
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    }
+    BOOL OnCmdMsg(UINT id) override { return RouteHelpCommand(id); }
 };
 
 }  // namespace unmarvane

@@ -250,14 +250,17 @@ bool WaitGone(HWND wnd, DWORD timeoutMs)
     return WaitFor([&] { return !IsWindow(wnd) || !IsWindowVisible(wnd); }, timeoutMs);
 }
 
+// Messages to a program's windows are sent with a time limit only: a thread that has not asked for
+// a message for a few seconds (a long removal before its message box) counts as hung to Windows,
+// and a send that gives up on hung threads would read nothing from a box that is just opening.
 std::wstring WindowText(HWND wnd)
 {
     if (!wnd) return L"";
     DWORD_PTR len = 0;
-    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) return L"";
+    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &len)) return L"";
     std::wstring s(len + 1, L'\0');
     DWORD_PTR got = 0;
-    SendMessageTimeoutW(wnd, WM_GETTEXT, len + 1, (LPARAM)&s[0], SMTO_ABORTIFHUNG, 5000, &got);
+    SendMessageTimeoutW(wnd, WM_GETTEXT, len + 1, (LPARAM)&s[0], SMTO_NORMAL, 5000, &got);
     s.resize(got);
     return s;
 }
@@ -280,7 +283,7 @@ bool IsEnabled(HWND dlg, int id)
 void SetItemText(HWND dlg, int id, const wchar_t* text)
 {
     DWORD_PTR r = 0;
-    SendMessageTimeoutW(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text, SMTO_ABORTIFHUNG, 10000, &r);
+    SendMessageTimeoutW(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text, SMTO_NORMAL, 10000, &r);
 }
 
 void Click(HWND dlg, int id)
@@ -343,8 +346,8 @@ void ClickListItem(HWND list, int i, int x)
     // Sent, not posted: a message sent from another thread is handled before the posted ones, so
     // only sending both halves makes the click complete when this returns.
     DWORD_PTR done = 0;
-    SendMessageTimeoutW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos, SMTO_ABORTIFHUNG, 10000, &done);
-    SendMessageTimeoutW(list, WM_LBUTTONUP, 0, pos, SMTO_ABORTIFHUNG, 10000, &done);
+    SendMessageTimeoutW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos, SMTO_NORMAL, 10000, &done);
+    SendMessageTimeoutW(list, WM_LBUTTONUP, 0, pos, SMTO_NORMAL, 10000, &done);
 }
 
 int ComboCount(HWND combo)
@@ -378,7 +381,7 @@ void ChooseComboItem(HWND dlg, int id, int i)
 {
     HWND combo = GetDlgItem(dlg, id);
     DWORD_PTR r = 0;
-    SendMessageTimeoutW(combo, CB_SETCURSEL, i, 0, SMTO_ABORTIFHUNG, 10000, &r);
+    SendMessageTimeoutW(combo, CB_SETCURSEL, i, 0, SMTO_NORMAL, 10000, &r);
     PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
 }
 
