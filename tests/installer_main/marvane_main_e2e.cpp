@@ -171,13 +171,27 @@ TEST_F(MainDialog, AboutBoxFromTheSystemMenu)
     EXPECT_TRUE(app.IsRunning());
 }
 
-TEST_F(MainDialog, ExitEndsTheProgram)
+// Exit, the Enter key's IDOK, Escape's IDCANCEL and the window's close command each end the program.
+TEST_F(MainDialog, ExitEnterEscapeAndCloseEndTheProgram)
 {
     ASSERT_TRUE(e2e::AddTestPrinter(L"Some Printer", L"Some Driver"));
-    Start();
-    WaitReady();
-    e2e::Click(dlg, kExit);
-    EXPECT_TRUE(app.WaitExit(10000));
+    const struct {
+        const char* what;
+        void (*end)(HWND dlg);
+    } cases[] = {
+        {"Exit", [](HWND d) { e2e::Click(d, kExit); }},
+        {"Enter", [](HWND d) { e2e::Command(d, IDOK); }},
+        {"Escape", [](HWND d) { e2e::Command(d, IDCANCEL); }},
+        {"close", [](HWND d) { e2e::SysCommand(d, SC_CLOSE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        WaitReady();
+        c.end(dlg);
+        EXPECT_TRUE(app.WaitExit(10000));
+        EXPECT_TRUE(e2e::MessageBoxes(app.Id()).empty());
+    }
 }
 
 }  // namespace
