@@ -145,6 +145,25 @@ TEST(XPButtonOperations, WithoutAFirstIconTheOthersAreFreedNotKept)
     EXPECT_FALSE(IconAlive(third));
 }
 
+// The programs' form: one icon by resource id, no second or third.
+TEST(XPButtonOperations, IconIdLoadsTheActiveIconOnly)
+{
+    ProbeButton button;
+    EXPECT_EQ(0u, button.SetIcon(IDI_XPB_ICON, 32, 32, 0, 32, 32, 0, 32, 32));
+    ASSERT_NE(nullptr, button.m_icons[0].hIcon);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(button.m_icons[0].hIcon, &info));
+    BITMAP bm{};
+    GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+    EXPECT_EQ(32, bm.bmWidth);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    EXPECT_EQ(32u, button.m_icons[0].dwWidth);
+    EXPECT_EQ(32u, button.m_icons[0].dwHeight);
+    EXPECT_EQ(nullptr, button.m_icons[1].hIcon);
+    EXPECT_EQ(nullptr, button.m_icons[2].hIcon);
+}
+
 TEST(XPButtonOperations, IconIdsThatDoNotLoadLeaveTheButtonWithoutIcons)
 {
     ProbeButton button;

@@ -8,3 +8,4 @@
 #define ID_XPB_FIRST 40001
 #define ID_XPB_SECOND 40002
 #define IDR_XPB_MISSING 999  // no resource has this id
+#define IDI_XPB_ICON 300     // a 32 x 32 icon
