@@ -69,14 +69,14 @@ protected:
     }
     // Draws item i as the list box asks its parent to, into a fresh canvas; the item rectangle
     // runs from y = kTop over the list's item height.
-    void DrawItem(Canvas& canvas, int i, UINT state)
+    void DrawItem(Canvas& canvas, int i, UINT state, UINT action = ODA_DRAWENTIRE)
     {
-        int height = list.GetItemHeight(i);
+        int height = list.GetItemHeight(i < 0 ? 0 : i);
         DRAWITEMSTRUCT dis{};
         dis.CtlType = ODT_LISTBOX;
         dis.CtlID = kListId;
         dis.itemID = (UINT)i;
-        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemAction = action;
         dis.itemState = state;
         dis.hwndItem = list.m_hWnd;
         dis.hDC = canvas.dc();
@@ -226,6 +226,41 @@ TEST_F(TabCheckListBoxTest, ColoursFollowSelectionAndDisabling)
         EXPECT_EQ(c.back, canvas.Pixel(area.right - 1, area.bottom - 1)) << "whole item filled";
         EXPECT_EQ(kUnpainted, canvas.Pixel(area.left, area.top - 1)) << "nothing above the item";
         EXPECT_FALSE(canvas.Extent(c.text, area).IsRectEmpty()) << "text in its colour";
+    }
+}
+
+// A whole draw or a selection change paints the item; a focus change only draws the focus
+// rectangle; an empty list's focus (item -1) gets the rectangle and nothing else.
+TEST_F(TabCheckListBoxTest, EachDrawActionPaintsItsOwnPart)
+{
+    MakeList(0);
+    list.AddString("XX");
+    list.SetItemHeight(0, 20);
+    const COLORREF ink = ::GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF back = ::GetSysColor(COLOR_WINDOW);
+    const struct {
+        const char* name;
+        int item;
+        UINT action;
+        bool painted, focus;
+    } cases[] = {
+        {"whole item", 0, ODA_DRAWENTIRE, true, false},
+        {"selection change", 0, ODA_SELECT, true, false},
+        {"focus change", 0, ODA_FOCUS, false, true},
+        {"no item, whole draw and focus", -1, ODA_DRAWENTIRE | ODA_FOCUS, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(kListWidth, 60, kUnpainted);
+        DrawItem(canvas, c.item, 0, c.action);
+        CRect area = TextArea(20);
+        EXPECT_EQ(c.painted ? back : kUnpainted, canvas.Pixel(area.left + 2, area.top + 2)) << "filled";
+        EXPECT_EQ(c.painted, !canvas.Extent(ink, area).IsRectEmpty()) << "text";
+        bool edgeChanged = false;
+        for (int x = area.left; x < area.right; ++x)
+            if (canvas.Pixel(x, area.top) != kUnpainted && canvas.Pixel(x, area.top) != back) edgeChanged = true;
+        EXPECT_EQ(c.focus, edgeChanged) << "focus rectangle";
+        EXPECT_EQ(kUnpainted, canvas.Pixel(area.left, area.top - 1)) << "nothing above the item";
     }
 }
 
