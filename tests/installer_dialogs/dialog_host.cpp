@@ -12,6 +12,7 @@
 #include "ip_address_dlg.h"
 #include "os_detect.h"
 #include "port_select_dlg.h"
+#include "top_down_32.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,17 +61,10 @@ Pixels ReadPixels(HBITMAP bmp)
     Pixels p;
     BITMAP bm{};
     if (!bmp || !::GetObjectA(bmp, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return p;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = bm.bmWidth;
-    bi.bmiHeader.biHeight = -bm.bmHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> bits(static_cast<size_t>(bm.bmWidth) * bm.bmHeight);
     HDC screen = ::GetDC(nullptr);
-    int rows = ::GetDIBits(screen, bmp, 0, bm.bmHeight, bits.data(), &bi, DIB_RGB_COLORS);
+    std::vector<DWORD> bits = ReadTopDown32(screen, bmp, bm.bmWidth, bm.bmHeight);
     ::ReleaseDC(nullptr, screen);
-    if (rows != bm.bmHeight) return p;
+    if (bits.empty()) return p;
     p.width = bm.bmWidth;
     p.height = bm.bmHeight;
     p.bits = std::move(bits);

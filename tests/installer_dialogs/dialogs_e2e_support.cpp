@@ -1,5 +1,6 @@
 // Helpers of the dialog end-to-end tests.
 #include "dialogs_e2e_support.h"
+#include "top_down_32.h"
 #include <commctrl.h>
 #include <winspool.h>
 #include <algorithm>
@@ -74,22 +75,14 @@ void SetAddress(HWND ipControl, BYTE f0, BYTE f1, BYTE f2, BYTE f3)
 std::vector<COLORREF> CaptureScreen(const RECT& r)
 {
     int w = r.right - r.left, h = r.bottom - r.top;
-    std::vector<COLORREF> pixels;
-    if (w <= 0 || h <= 0) return pixels;
+    if (w <= 0 || h <= 0) return {};
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
     HGDIOBJ old = SelectObject(memory, bmp);
     BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
     SelectObject(memory, old);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    pixels.resize(static_cast<size_t>(w) * h);
-    GetDIBits(memory, bmp, 0, h, pixels.data(), &bi, DIB_RGB_COLORS);
+    std::vector<COLORREF> pixels = ReadTopDown32(memory, bmp, w, h);
     DeleteObject(bmp);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);

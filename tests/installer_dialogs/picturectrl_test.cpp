@@ -1,6 +1,7 @@
 // CPictureCtrl: the layout of every sizing mode and alignment against client sizes, the settings'
 // rules, bitmap ownership, ReplaceStatic and painting.
 #include "picturectrl.h"
+#include "top_down_32.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -11,12 +12,7 @@ namespace {
 template <typename F>
 HBITMAP MakeBitmap(int w, int h, F colour)
 {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDown32(w, h);
     void* bits = nullptr;
     HBITMAP bmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* px = static_cast<DWORD*>(bits);

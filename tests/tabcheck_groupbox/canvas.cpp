@@ -1,5 +1,6 @@
 // Test helpers: host window, memory canvas, fonts.
 #include "canvas.h"
+#include "top_down_32.h"
 #include <cstring>
 
 TestHost::TestHost(int width, int height)
@@ -15,13 +16,7 @@ TestHost::~TestHost()
 
 Canvas::Canvas(int width, int height, COLORREF fill) : m_width(width), m_height(height)
 {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = TopDown32(width, height);
     m_dc.CreateCompatibleDC(nullptr);
     m_bitmap.Attach(::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &m_bits, nullptr, 0));
     m_old = m_dc.SelectObject(m_bitmap);
@@ -72,13 +67,7 @@ void Canvas::Save(const char* name) const
     if (slash) slash[1] = '\0';
     lstrcatA(path, name);
     BITMAPFILEHEADER fh{};
-    BITMAPINFOHEADER ih{};
-    ih.biSize = sizeof ih;
-    ih.biWidth = m_width;
-    ih.biHeight = -m_height;
-    ih.biPlanes = 1;
-    ih.biBitCount = 32;
-    ih.biCompression = BI_RGB;
+    BITMAPINFOHEADER ih = TopDown32(m_width, m_height).bmiHeader;
     DWORD size = (DWORD)(m_width * m_height * 4);
     fh.bfType = 0x4D42;
     fh.bfOffBits = sizeof fh + sizeof ih;

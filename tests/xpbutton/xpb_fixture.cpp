@@ -1,6 +1,7 @@
 // Helpers of the owner-drawn button's tests.
 #include "xpb_fixture.h"
 #include "xpb_test_ids.h"
+#include "top_down_32.h"
 #include <algorithm>
 
 // ---- HostWindow ----
@@ -120,12 +121,7 @@ bool IconAlive(HICON icon)
 
 Canvas::Canvas(int width, int height, COLORREF fill) : m_width(width), m_height(height)
 {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDown32(width, height);
     void* bits = nullptr;
     m_dc = ::CreateCompatibleDC(nullptr);
     m_bitmap = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
