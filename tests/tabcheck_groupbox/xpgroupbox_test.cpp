@@ -108,6 +108,16 @@ protected:
         box.GetClientRect(&c);
         return c.Size();
     }
+    // The caption's text is drawn, and only inside the caption rectangle.
+    void ExpectCaptionInkWithin(const Canvas& canvas, const CRect& caption)
+    {
+        CRect ink = canvas.Extent(kCaptionText, CRect(0, 0, ClientSize().cx, ClientSize().cy));
+        ASSERT_FALSE(ink.IsRectEmpty()) << "caption text drawn";
+        EXPECT_GE(ink.left, caption.left);
+        EXPECT_LE(ink.right, caption.right);
+        EXPECT_GE(ink.top, caption.top);
+        EXPECT_LE(ink.bottom, caption.bottom);
+    }
 
     TestHost host;
     CXPGroupBox box;
@@ -253,12 +263,7 @@ TEST_F(CXPGroupBoxTest, RoundedFrameIsCutByTheCaption)
         EXPECT_EQ(kBorder, canvas.Pixel((r.left + r.right) / 2, r.bottom - 1)) << "bottom side";
         EXPECT_EQ(kUnpainted, canvas.Pixel(r.left + 1, r.bottom - 2)) << "rounded corner";
         EXPECT_EQ(kUnpainted, canvas.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2)) << "inside not filled";
-        CRect ink = canvas.Extent(kCaptionText, CRect(0, 0, ClientSize().cx, ClientSize().cy));
-        ASSERT_FALSE(ink.IsRectEmpty());
-        EXPECT_GE(ink.left, caption.left);
-        EXPECT_LE(ink.right, caption.right);
-        EXPECT_GE(ink.top, caption.top);
-        EXPECT_LE(ink.bottom, caption.bottom);
+        ExpectCaptionInkWithin(canvas, caption);
         if (HasFailure()) canvas.Save("groupbox_rounded.bmp");
     }
 }
@@ -308,12 +313,7 @@ TEST_F(CXPGroupBoxTest, CaptionBarAboveAFilledBody)
         EXPECT_EQ(kCaptionBack, canvas.Pixel(r.left, r.top)) << "bar filled";
         EXPECT_EQ(kCaptionBack, canvas.Pixel(r.right - 1, bodyTop - 1)) << "bar filled";
         EXPECT_EQ(kUnpainted, canvas.Pixel(r.left - 1, r.top - 1)) << "outside R";
-        CRect ink = canvas.Extent(kCaptionText, CRect(0, 0, ClientSize().cx, ClientSize().cy));
-        ASSERT_FALSE(ink.IsRectEmpty());
-        EXPECT_GE(ink.left, caption.left);
-        EXPECT_LE(ink.right, caption.right);
-        EXPECT_GE(ink.top, caption.top);
-        EXPECT_LE(ink.bottom, caption.bottom);
+        ExpectCaptionInkWithin(canvas, caption);
         if (HasFailure()) canvas.Save("groupbox_bar.bmp");
     }
 }
