@@ -39,9 +39,14 @@ public:
     CDispatchCaller(const CDispatchCaller&) = delete;
     CDispatchCaller& operator=(const CDispatchCaller&) = delete;
 
-    // Creates the object of this ProgID (in-process server) and asks for its IDispatch.
-    // S_OK, or the failing HRESULT (REGDB_E_CLASSSTRING when the ProgID is not registered).
+    // Creates the object of this ProgID (in-process server) and asks for its IDispatch. Joins
+    // the calling thread to a single-threaded apartment first (CoInitializeEx; a thread that
+    // already is in one stays so) and leaves it again on Release. S_OK, or the failing HRESULT:
+    // CO_E_CLASSSTRING when the ProgID is not registered, REGDB_E_CLASSNOTREG when its class is
+    // not, E_NOINTERFACE when the object has no IDispatch.
     HRESULT Create(const char* progId);
+    // Takes an object the program already holds (one more reference), in place of Create.
+    void Attach(IDispatch* dispatch);
     bool IsCreated() const { return m_dispatch != nullptr; }
     void Release();
 
@@ -52,7 +57,13 @@ public:
     HRESULT CallI4(DISPID id, std::initializer_list<CDispatchArg> args, int32_t& result);
     HRESULT CallBstr(DISPID id, std::initializer_list<CDispatchArg> args, std::string& result);
 
+    // Position of the offending argument in call order (0 = first) after a call that failed
+    // with DISP_E_TYPEMISMATCH or DISP_E_PARAMNOTFOUND; -1 otherwise.
+    int LastArgError() const { return m_lastArgError; }
+
 private:
     HRESULT Invoke(DISPID id, std::initializer_list<CDispatchArg> args, VARIANT& result);
     IDispatch* m_dispatch = nullptr;
+    bool m_comJoined = false;  // Create's CoInitializeEx is to be balanced on Release
+    int m_lastArgError = -1;
 };
