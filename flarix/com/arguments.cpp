@@ -1,0 +1,138 @@
+// Reading, coercing and writing back the arguments of a call.
+#include "arguments.h"
+#include <cwchar>
+
+namespace flarix_com {
+
+namespace {
+
+// The VARIANT a client passed, past any references to VARIANTs (script hosts pass variables so);
+// nullptr for a null reference.
+const VARIANT* Referenced(const VARIANT* v)
+{
+    for (int depth = 0; v && v->vt == (VT_BYREF | VT_VARIANT); ++depth) {
+        if (depth == 8) return nullptr;
+        v = v->pvarVal;
+    }
+    if (v && (v->vt & VT_BYREF) && !v->byref) return nullptr;
+    return v;
+}
+
+} // namespace
+
+bool WideToAnsiExact(const wchar_t* wide, size_t length, std::string& text)
+{
+    if (length == 0) {
+        text.clear();
+        return true;
+    }
+    if (length > 0x7fffffff || std::wmemchr(wide, L'\0', length)) return false;
+    const int wideLength = static_cast<int>(length);
+    const int ansiLength = WideCharToMultiByte(CP_ACP, 0, wide, wideLength, nullptr, 0, nullptr, nullptr);
+    if (ansiLength <= 0) return false;
+    std::string ansi(static_cast<size_t>(ansiLength), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide, wideLength, &ansi[0], ansiLength, nullptr, nullptr);
+    // The code page holds the text only when it reads back as the same characters: a character
+    // replaced by "?" or by a look-alike ("best fit") would name another file or printer.
+    const int backLength = MultiByteToWideChar(CP_ACP, 0, ansi.data(), ansiLength, nullptr, 0);
+    if (backLength != wideLength) return false;
+    std::wstring back(static_cast<size_t>(backLength), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.data(), ansiLength, &back[0], backLength);
+    if (back.compare(0, length, wide, length) != 0) return false;
+    text.swap(ansi);
+    return true;
+}
+
+BSTR AnsiToBstr(const std::string& text)
+{
+    if (text.empty()) return SysAllocStringLen(L"", 0);
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (result) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result, length);
+    return result;
+}
+
+CCallArguments::~CCallArguments()
+{
+    for (VARIANT& v : m_values) VariantClear(&v);
+}
+
+HRESULT CCallArguments::Read(const Operation& op, const DISPPARAMS& params, UINT* argError)
+{
+    m_op = &op;
+    m_params = &params;
+    if (params.cArgs != op.count) return DISP_E_BADPARAMCOUNT;
+    if (op.count > 0 && !params.rgvarg) return E_INVALIDARG;
+    for (size_t position = 0; position < op.count; ++position) {
+        const UINT index = static_cast<UINT>(op.count - 1 - position); // the array holds them last first
+        const Parameter& parameter = op.parameters[position];
+        const VARIANT* source = Referenced(&params.rgvarg[index]);
+        HRESULT hr = DISP_E_TYPEMISMATCH;
+        if (source && source->vt == VT_ERROR && source->scode == DISP_E_PARAMNOTFOUND)
+            hr = DISP_E_PARAMNOTFOUND;
+        else if (source)
+            hr = VariantChangeType(&m_values[position], const_cast<VARIANT*>(source), 0, parameter.type);
+        if (hr == E_OUTOFMEMORY) return hr;
+        if (FAILED(hr)) {
+            if (argError) *argError = index;
+            return hr == DISP_E_PARAMNOTFOUND ? hr : DISP_E_TYPEMISMATCH;
+        }
+        if (parameter.type == VT_BSTR) {
+            const BSTR text = m_values[position].bstrVal;
+            m_representable[position] = WideToAnsiExact(text, SysStringLen(text), m_texts[position]);
+        }
+    }
+    return S_OK;
+}
+
+TextRole CCallArguments::RefusedText() const
+{
+    for (size_t position = 0; position < m_op->count; ++position)
+        if (m_op->parameters[position].type == VT_BSTR && !m_representable[position])
+            return m_op->parameters[position].role;
+    return TextRole::None;
+}
+
+void CCallArguments::WriteBack(size_t position, int32_t value) const
+{
+    if (!m_op->parameters[position].output) return;
+    VARIANT* target = &m_params->rgvarg[m_op->count - 1 - position];
+    for (int depth = 0; target->vt == (VT_BYREF | VT_VARIANT); ++depth) {
+        VARIANT* inner = target->pvarVal;
+        if (!inner || depth == 8) return;
+        if (!(inner->vt & VT_BYREF)) {
+            // A VARIANT variable takes the value with its type.
+            VariantClear(inner);
+            inner->vt = VT_I4;
+            inner->lVal = value;
+            return;
+        }
+        target = inner;
+    }
+    if (!(target->vt & VT_BYREF) || !target->byref) return; // by value: there is no variable
+    const VARTYPE type = target->vt & ~VT_BYREF;
+    if (type == VT_I4) {
+        *target->plVal = value;
+        return;
+    }
+    VARIANT converted;
+    VariantInit(&converted);
+    converted.vt = VT_I4;
+    converted.lVal = value;
+    if (FAILED(VariantChangeType(&converted, &converted, 0, type))) return;
+    switch (type) {
+    case VT_I2: *target->piVal = converted.iVal; break;
+    case VT_INT: *target->pintVal = converted.intVal; break;
+    case VT_R4: *target->pfltVal = converted.fltVal; break;
+    case VT_R8: *target->pdblVal = converted.dblVal; break;
+    case VT_BSTR:
+        SysFreeString(*target->pbstrVal);
+        *target->pbstrVal = converted.bstrVal;
+        converted.vt = VT_EMPTY;
+        break;
+    default: break; // a variable of another type is left as it was
+    }
+    VariantClear(&converted);
+}
+
+} // namespace flarix_com

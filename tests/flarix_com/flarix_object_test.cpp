@@ -1,0 +1,322 @@
+// The control object behind IDispatch, in process, with a printer that records its jobs: names
+// to dispatch ids, the argument forms it accepts, the DISP_E codes of calls it refuses, the
+// write-back of GetBitmapInfo into every kind of variable, and texts the ANSI code page cannot
+// hold, which are refused and never turned into another name.
+#include "flarix_object.h"
+#include "bmp_fixture.h"
+#include "dispatch_caller.h"
+#include "module.h"
+#include "raw_call.h"
+#include "recording_printer.h"
+#include "test_folder.h"
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace flarix_com;
+using namespace flarix_com_test;
+using namespace flarix_test;
+
+namespace {
+
+class FlarixObjectTest : public ::testing::Test {
+protected:
+    FlarixObjectTest() : object(new CFlarixObject(printer)) {}
+    ~FlarixObjectTest() override
+    {
+        if (object) object->Release();
+    }
+
+    // A 24-bit bitmap of width x height in the test's folder.
+    std::string Bitmap(const std::string& name, int width, int height)
+    {
+        return folder.Write(name, MakeBmp24(Pattern(width, height, {kBlack, kWhite, kRed})));
+    }
+    static std::wstring Wide(const std::string& ansi)
+    {
+        wchar_t buffer[MAX_PATH] = {};
+        MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, buffer, MAX_PATH);
+        return buffer;
+    }
+
+    CRecordingPrinter printer;
+    CFlarixObject* object;
+    CTestFolder folder;
+};
+
+TEST_F(FlarixObjectTest, NamesGiveTheirDispatchIdsInAnyLetterCase)
+{
+    const struct {
+        const wchar_t* name;
+        DISPID id;
+    } cases[] = {
+        {L"GetBitmapInfo", 1}, {L"NvImageCommand", 2}, {L"ConvertImageNoRotation", 3}, {L"UploadNvImageList", 4},
+        {L"ConvertImage", 5},  {L"UploadNvImage", 6},  {L"SaveOptions", 7},            {L"PrintSample", 8},
+        {L"getbitmapinfo", 1}, {L"CONVERTIMAGE", 5},   {L"printSAMPLE", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.name, c.name + wcslen(c.name)));
+        LPOLESTR names[] = {const_cast<LPOLESTR>(c.name)};
+        DISPID id = 0;
+        EXPECT_EQ(S_OK, object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
+        EXPECT_EQ(c.id, id);
+    }
+
+    const wchar_t* unknown[] = {L"ConvertImag", L"PrintSample2", L"", L"Flarix"};
+    for (const wchar_t* name : unknown) {
+        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+        DISPID id = 0;
+        EXPECT_EQ(DISP_E_UNKNOWNNAME, object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
+        EXPECT_EQ(DISPID_UNKNOWN, id);
+    }
+
+    // The operations have no named parameters: the method's id is given, the parameter's is not.
+    LPOLESTR withParameter[] = {const_cast<LPOLESTR>(L"PrintSample"), const_cast<LPOLESTR>(L"port")};
+    DISPID ids[2] = {0, 0};
+    EXPECT_EQ(DISP_E_UNKNOWNNAME, object->GetIDsOfNames(IID_NULL, withParameter, 2, LOCALE_USER_DEFAULT, ids));
+    EXPECT_EQ(8, ids[0]);
+    EXPECT_EQ(DISPID_UNKNOWN, ids[1]);
+}
+
+TEST_F(FlarixObjectTest, BadCallsGiveTheirDispatchErrorsAndSendNothing)
+{
+    LONG port = 0;
+    VARIANT nullTarget;
+    VariantInit(&nullTarget);
+    struct Case {
+        const char* what;
+        DISPID id;
+        void (*build)(CRawCall&, LONG*);
+        HRESULT expected;
+        UINT argError;  // index in the parameter array (last argument = 0); ~0u: not set
+        WORD flags = DISPATCH_METHOD;
+        bool named = false;
+        bool otherIid = false;
+    };
+    const Case cases[] = {
+        {"id 0", 0, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_MEMBERNOTFOUND, ~0u},
+        {"id 9", 9, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_MEMBERNOTFOUND, ~0u},
+        {"id -1", -1, [](CRawCall&, LONG*) {}, DISP_E_MEMBERNOTFOUND, ~0u},
+        {"too few", 8, [](CRawCall& c, LONG*) { c.I4(0); }, DISP_E_BADPARAMCOUNT, ~0u},
+        {"too many", 8, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P").I4(0); }, DISP_E_BADPARAMCOUNT, ~0u},
+        {"none for nine", 6, [](CRawCall&, LONG*) {}, DISP_E_BADPARAMCOUNT, ~0u},
+        {"null name", 8, [](CRawCall& c, LONG*) { c.I4(0).Null(); }, DISP_E_TYPEMISMATCH, 0},
+        {"text port", 8, [](CRawCall& c, LONG*) { c.Bstr(L"zero").Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"object port", 8, [](CRawCall& c, LONG*) { c.NullDispatch().Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"16-bit overflow", 7,
+         [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).I4(40000).I2(0).I2(0); }, DISP_E_TYPEMISMATCH, 2},
+        {"null reference", 8, [](CRawCall& c, LONG*) { c.RefI4(nullptr).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"missing flag", 7, [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).I2(0).I2(0).Missing(); },
+         DISP_E_PARAMNOTFOUND, 0},
+        {"property put", 8, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_MEMBERNOTFOUND, ~0u,
+         DISPATCH_PROPERTYPUT},
+        {"property get alone", 8, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_MEMBERNOTFOUND, ~0u,
+         DISPATCH_PROPERTYGET},
+        {"named argument", 8, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_NONAMEDARGS, ~0u,
+         DISPATCH_METHOD, true},
+        {"interface id", 8, [](CRawCall& c, LONG*) { c.I4(0).Bstr(L"P"); }, DISP_E_UNKNOWNINTERFACE, ~0u,
+         DISPATCH_METHOD, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRawCall call;
+        c.build(call, &port);
+        VARIANT result;
+        VariantInit(&result);
+        UINT argError = ~0u;
+        EXPECT_EQ(c.expected, call.Invoke(object, c.id, &result, &argError, c.flags,
+                                          c.otherIid ? IID_IDispatch : IID_NULL, c.named));
+        EXPECT_EQ(c.argError, argError);
+        EXPECT_EQ(VT_EMPTY, result.vt);
+        VariantClear(&result);
+    }
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(0, port);
+}
+
+// SaveOptions takes its flags in every form clients pass numbers; each call sends exactly the
+// options job of the protocol with the flags as given.
+TEST_F(FlarixObjectTest, NumbersArriveInEveryFormAClientPasses)
+{
+    LONG port = 0;
+    SHORT top = 1;
+    double bottom = 0.0;
+    VARIANT waterMark;  // a script variable holding a 16-bit number
+    VariantInit(&waterMark);
+    waterMark.vt = VT_I2;
+    waterMark.iVal = 1;
+    VARIANT name;  // a script variable holding the printer name
+    VariantInit(&name);
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(L"Receipts");
+    BSTR nameVariable = SysAllocString(L"Receipts");
+
+    CRawCall call;
+    call.RefI4(&port).RefVariant(&name).RefI2(&top).RefR8(&bottom).RefVariant(&waterMark).Bstr(L"1");
+    VARIANT result;
+    VariantInit(&result);
+    ASSERT_EQ(S_OK, call.Invoke(object, 7, &result));
+    EXPECT_EQ(VT_I4, result.vt);
+    EXPECT_EQ(0, result.lVal);
+
+    CRawCall byValue;  // JScript: 32-bit numbers by value, and a typed string reference
+    byValue.I4(0).RefBstr(&nameVariable).I4(0).I4(1).Empty().R8(1.0);
+    ASSERT_EQ(S_OK, byValue.Invoke(object, 7, &result));
+    EXPECT_EQ(0, result.lVal);
+
+    ASSERT_EQ(2u, printer.jobs.size());
+    EXPECT_EQ("Receipts", printer.jobs[0].printer);
+    EXPECT_EQ((std::vector<uint8_t>{0x1C, '(', 'V', 5, 0, 3, 1, 0, 1, 1}), printer.jobs[0].bytes);
+    EXPECT_EQ("Receipts", printer.jobs[1].printer);
+    EXPECT_EQ((std::vector<uint8_t>{0x1C, '(', 'V', 5, 0, 3, 0, 1, 0, 1}), printer.jobs[1].bytes);
+    // Inputs stay as the caller had them.
+    EXPECT_EQ(VT_I2, waterMark.vt);
+    EXPECT_EQ(1, top);
+    EXPECT_EQ(0.0, bottom);
+    VariantClear(&name);
+    SysFreeString(nameVariable);
+}
+
+TEST_F(FlarixObjectTest, BitmapInfoIsWrittenBackIntoEveryKindOfVariable)
+{
+    const std::wstring path = Wide(Bitmap("info.bmp", 37, 21));
+    LONG info = -1, height = -1;
+    VARIANT width;  // a script variable not yet assigned
+    VariantInit(&width);
+    CRawCall call;
+    call.Bstr(path).RefI4(&info).RefI4(&height).RefVariant(&width);
+    VARIANT result;
+    VariantInit(&result);
+    ASSERT_EQ(S_OK, call.Invoke(object, 1, &result));
+    EXPECT_EQ(VT_EMPTY, result.vt);
+    EXPECT_EQ(24, info);
+    EXPECT_EQ(21, height);
+    EXPECT_EQ(VT_I4, width.vt);
+    EXPECT_EQ(37, width.lVal);
+
+    SHORT shortHeight = -1;
+    double doubleWidth = -1;
+    VARIANT pathVariable;  // the path in a script variable holding text
+    VariantInit(&pathVariable);
+    pathVariable.vt = VT_BSTR;
+    pathVariable.bstrVal = SysAllocString(path.c_str());
+    CRawCall other;
+    other.RefVariant(&pathVariable).I4(0).RefI2(&shortHeight).RefR8(&doubleWidth);
+    ASSERT_EQ(S_OK, other.Invoke(object, 1, nullptr));
+    EXPECT_EQ(21, shortHeight);
+    EXPECT_EQ(37.0, doubleWidth);
+    VariantClear(&pathVariable);
+
+    // A bitmap that cannot be read gives zeros, written back too.
+    LONG zeroHeight = -1, zeroWidth = -1, zeroInfo = -1;
+    CRawCall missing;
+    missing.Bstr(Wide(folder.Path() + "\\missing.bmp")).RefI4(&zeroInfo).RefI4(&zeroHeight).RefI4(&zeroWidth);
+    ASSERT_EQ(S_OK, missing.Invoke(object, 1, nullptr));
+    EXPECT_EQ(0, zeroInfo);
+    EXPECT_EQ(0, zeroHeight);
+    EXPECT_EQ(0, zeroWidth);
+}
+
+TEST_F(FlarixObjectTest, ConversionReturnsThePathOfTheConvertedBitmap)
+{
+    const std::string source = Bitmap("wide.bmp", 40, 16);
+    CDispatchCaller caller;
+    caller.Attach(object);
+    std::string path = source;
+    std::string converted;
+    ASSERT_EQ(S_OK, caller.CallBstr(5, {CDispatchArg::BstrRef(path), CDispatchArg::I2(2), CDispatchArg::I2(5),
+                                        CDispatchArg::I2(0), CDispatchArg::I2(1)},
+                                    converted));
+    EXPECT_EQ(source, path);
+    ASSERT_FALSE(converted.empty());
+    int32_t info = 0, height = 0, width = 0;
+    ASSERT_EQ(S_OK, caller.Call(1, {CDispatchArg::Bstr(converted), CDispatchArg::I4Ref(info), CDispatchArg::I4Ref(height),
+                                    CDispatchArg::I4Ref(width)}));
+    EXPECT_EQ(1, info);  // one bit per pixel, turned a quarter
+    EXPECT_EQ(40, height);
+    EXPECT_EQ(16, width);
+
+    // Settings out of range: an empty path, and still a text.
+    VARIANT result;
+    VariantInit(&result);
+    CRawCall bad;
+    bad.Bstr(Wide(source)).I2(7).I2(5).I2(0);
+    ASSERT_EQ(S_OK, bad.Invoke(object, 3, &result));
+    ASSERT_EQ(VT_BSTR, result.vt);
+    EXPECT_EQ(0u, SysStringLen(result.bstrVal));
+    VariantClear(&result);
+}
+
+// A name the ANSI code page cannot hold is refused as a whole: it is not turned into "?" or into
+// a look-alike that names another file or printer.
+TEST_F(FlarixObjectTest, TextsTheAnsiCodePageCannotHoldAreRefused)
+{
+    const std::string real = Bitmap("logoA.bmp", 24, 8);
+    const std::wstring folderW = Wide(folder.Path());
+    // U+0100 (A with macron) has "A" as its best fit in code page 1252; a cut at the zero
+    // character would leave the real file's name.
+    const std::wstring lookAlike = folderW + L"\\logo\u0100.bmp";
+    const std::wstring cut = folderW + L"\\logoA.bmp" + std::wstring(1, L'\0') + L"x";
+    const std::wstring foreign = folderW + L"\\logo\u4E00.bmp";
+
+    for (const std::wstring& path : {lookAlike, cut, foreign}) {
+        LONG info = -1, height = -1, width = -1;
+        CRawCall call;
+        call.Bstr(path).RefI4(&info).RefI4(&height).RefI4(&width);
+        ASSERT_EQ(S_OK, call.Invoke(object, 1, nullptr));
+        EXPECT_EQ(0, info);
+        EXPECT_EQ(0, height);
+        EXPECT_EQ(0, width);
+
+        VARIANT result;
+        VariantInit(&result);
+        CRawCall convert;
+        convert.Bstr(path).I2(2).I2(5).I2(0);
+        ASSERT_EQ(S_OK, convert.Invoke(object, 3, &result));
+        ASSERT_EQ(VT_BSTR, result.vt);
+        EXPECT_EQ(0u, SysStringLen(result.bstrVal));
+        VariantClear(&result);
+
+        CRawCall upload;
+        upload.I4(0).Bstr(L"Receipts").Bstr(path + L"|").I4(2).I4(5).I4(0);
+        ASSERT_EQ(S_OK, upload.Invoke(object, 4, &result));
+        EXPECT_EQ(4, result.lVal);  // the listed bitmap cannot be read
+
+        CRawCall sample;
+        sample.I4(0).Bstr(L"Printer" + path.substr(folderW.size() + 5));
+        ASSERT_EQ(S_OK, sample.Invoke(object, 8, &result));
+        EXPECT_EQ(-1, result.lVal);  // no printer of that name can be opened
+    }
+    EXPECT_TRUE(printer.jobs.empty());
+
+    // The same calls with the real name reach the file and the printer.
+    LONG info = 0, height = 0, width = 0;
+    CRawCall call;
+    call.Bstr(Wide(real)).RefI4(&info).RefI4(&height).RefI4(&width);
+    ASSERT_EQ(S_OK, call.Invoke(object, 1, nullptr));
+    EXPECT_EQ(8, height);
+    EXPECT_EQ(24, width);
+    VARIANT result;
+    VariantInit(&result);
+    CRawCall sample;
+    sample.I4(0).Bstr(L"PrinterA.bmp");
+    ASSERT_EQ(S_OK, sample.Invoke(object, 8, &result));
+    EXPECT_EQ(0, result.lVal);
+    ASSERT_EQ(1u, printer.jobs.size());
+    EXPECT_EQ("PrinterA.bmp", printer.jobs[0].printer);
+}
+
+TEST_F(FlarixObjectTest, TheServerStaysLoadedWhileAnObjectLives)
+{
+    object->AddRef();
+    object->Release();
+    EXPECT_TRUE(ServerInUse());
+    object->Release();
+    object = nullptr;
+    EXPECT_FALSE(ServerInUse());
+    object = new CFlarixObject(printer);
+    EXPECT_TRUE(ServerInUse());
+}
+
+}  // namespace
