@@ -11,3 +11,13 @@ void WriteIniValue(const std::string& filePath, const std::string& key, const st
 // The key's value in section "LOGO", at most 254 characters, NUL characters removed; an empty
 // string for a missing file, section or key.
 std::string ReadIniValue(const std::string& filePath, const std::string& key);
+
+// The module globals that the windows share (each program has its own).
+#include <cstdint>
+// The application title: caption of the main window and of the progress window, title of the
+// message boxes; set when the main window loads.
+extern std::string gstrAppTitle;
+// 1-based number of the list entry last shown; 0 for none.
+extern int32_t glngSelectedIndex;
+// Path of the converted bitmap last stored for the preview window.
+extern std::string gstrPrintedImagePath;
