@@ -3,6 +3,7 @@
 #include "wnd.h"
 #include "cstring.h"
 #include <commctrl.h>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,6 +76,25 @@ LPCSTR AfxGetAppName()
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
+void AfxTitleFromModulePath(const char* path, DWORD written, char* title, int titleSize)
+{
+    if (titleSize <= 0) return;
+    size_t length = 0;
+    while (length < written && path[length] != '\0') ++length;
+    size_t start = length;
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != '/') --start;
+    size_t end = length;
+    for (size_t i = length; i > start; --i) {
+        if (path[i - 1] == '.') {
+            end = i - 1;
+            break;
+        }
+    }
+    const size_t count = std::min(end - start, (size_t)titleSize - 1);
+    std::memcpy(title, path + start, count);
+    title[count] = '\0';
+}
+
 BOOL AfxWinInit(HINSTANCE instance, int cmdShow)
 {
     g_instance = instance;
@@ -86,13 +106,8 @@ BOOL AfxWinInit(HINSTANCE instance, int cmdShow)
         if (!g_app->m_titleGiven) {
             // The title is the program file's name without its folder and extension.
             char path[MAX_PATH] = {};
-            ::GetModuleFileNameA(instance, path, MAX_PATH);
-            const char* name = path;
-            for (const char* p = path; *p; ++p)
-                if (*p == '\\' || *p == '/') name = p + 1;
-            lstrcpynA(g_app->m_title, name, sizeof g_app->m_title);
-            char* dot = std::strrchr(g_app->m_title, '.');
-            if (dot) *dot = '\0';
+            const DWORD written = ::GetModuleFileNameA(instance, path, MAX_PATH);
+            AfxTitleFromModulePath(path, written, g_app->m_title, sizeof g_app->m_title);
         }
     }
     return TRUE;

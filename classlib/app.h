@@ -50,6 +50,12 @@ HINSTANCE AfxGetResourceHandle();
 LPCSTR AfxGetAppName();
 CWnd* AfxGetMainWnd();
 
+// The application title taken from a module path as GetModuleFileNameA wrote it into a buffer:
+// the file's name without folder and extension, at most titleSize - 1 characters. Only the
+// first written characters of path are read (up to a zero): a path that fills the whole
+// buffer is not terminated by older Windows.
+void AfxTitleFromModulePath(const char* path, DWORD written, char* title, int titleSize);
+
 // Prepares the library for a program: instance handle, application title, common controls.
 BOOL AfxWinInit(HINSTANCE instance, int cmdShow);
 // The program's entry as the class library runs it: init, InitInstance, message loop or exit.

@@ -92,8 +92,7 @@ bool InstallRun::RefusedOs()
 
 void InstallRun::PreparePort(CInterfaceDlg& iface, CUsbWarningDlg& warning, CUsbSearchDlg& search, bool& ended)
 {
-    std::memset(m_dlg.m_szPortName, 0, sizeof m_dlg.m_szPortName);
-    lstrcpynA(m_dlg.m_szPortName, iface.m_szPortName, sizeof m_dlg.m_szPortName);
+    m_dlg.m_szPortName = iface.m_szPortName;
     g_nPortKind = PortKindOf(m_dlg.m_szPortName);
     switch (g_nPortKind) {
     case kPortUsb:
@@ -127,7 +126,7 @@ HANDLE InstallRun::AddPrinter(const char* name)
 {
     const char* port = g_nPortKind == kPortUsb     ? kUsbPortName
                        : g_nPortKind == kPortTcpIp ? m_dlg.m_szTcpIpPortName
-                                                   : m_dlg.m_szPortName;
+                                                   : m_dlg.m_szPortName.GetString();
     PRINTER_INFO_2A record = MakePrinterRecord(name, port);
     HANDLE printer = m_spooler.AddPrinter(&record);
     if (printer) return printer;

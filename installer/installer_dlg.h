@@ -30,7 +30,7 @@ public:
     int m_nCloneMode = 0;
     char m_szCloneCount[64] = {};
     int m_nCloneCount = 1;
-    char m_szPortName[32] = {};
+    CString m_szPortName;  // the chosen port name, whole
     char m_szTcpIpPortName[32] = {};
     char m_szIpAddress[32] = {};
     char m_szRegPath[1024] = {};

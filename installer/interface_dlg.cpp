@@ -31,7 +31,7 @@ const char* const kProcessorTexts[] = {"32-Bit OS", "64-Bit OS", "Itanium"};
 }
 
 CInterfaceDlg::CInterfaceDlg(CWnd* pParent)
-    : CDialog(IDD_INTERFACE_DIALOG, pParent), m_szIpAddress{}, m_szPortName{}
+    : CDialog(IDD_INTERFACE_DIALOG, pParent), m_szIpAddress{}
 {
 }
 
@@ -101,12 +101,10 @@ int CInterfaceDlg::FillPortList(int nKind)
 
 void CInterfaceDlg::TakePortName(int i)
 {
-    std::memset(m_szPortName, 0, sizeof m_szPortName);
+    m_szPortName = "";
     if (i < 0 || i >= m_cbPort.GetCount()) return;
-    CString text;
-    m_cbPort.GetLBText(i, text);
-    // a longer spooler port name is cut to what the field holds
-    std::strncpy(m_szPortName, text, sizeof m_szPortName - 1);
+    // the whole name, however long: a cut name could be another port's
+    m_cbPort.GetLBText(i, m_szPortName);
 }
 
 void CInterfaceDlg::ShowPicture(UINT nBitmapId)

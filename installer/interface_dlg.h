@@ -17,7 +17,7 @@ public:
     int FillPortList(int nKind);
 
     char m_szIpAddress[32];  // dotted address confirmed for Ethernet or Wi-Fi; empty when none
-    char m_szPortName[32];   // text of the selected port list item; empty when the list is empty
+    CString m_szPortName;    // whole text of the selected port list item; empty when the list is empty
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

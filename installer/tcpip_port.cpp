@@ -1,6 +1,7 @@
 // The Standard TCP/IP port's registry values and the service restart.
 #include "tcpip_port.h"
 #include "app.h"
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,12 +38,12 @@ const PortValue kPortValues[] = {
     {"SNMP Community", REG_SZ, PortData::Community, 0, "Fail to Write SNMP Community"},
 };
 
-// Service commands (verb, service) in the order they run.
+// Service commands (action of the system's net program, service) in the order they run.
 const char* const kServiceCommands[][2] = {
-    {"net stop", "LPDSVC"},
-    {"net stop", "spooler"},
-    {"net start", "spooler"},
-    {"net start", "LPDSVC"},
+    {"stop", "LPDSVC"},
+    {"stop", "spooler"},
+    {"start", "spooler"},
+    {"start", "LPDSVC"},
 };
 
 // Writes one value; strings are written without their terminating zero.
@@ -76,20 +77,48 @@ void ReportFailedWrite(HWND owner, const PortValue& v, LONG result)
     }
 }
 
-// The command processor: COMSPEC, quoted when it holds a blank, or CMD.EXE when it is not set.
-std::string CommandProcessor()
+std::string SystemFolderFile(const char* file)
 {
-    DWORD size = ::GetEnvironmentVariableA("COMSPEC", nullptr, 0);
-    if (size == 0) return "CMD.EXE";
-    std::string value(size, '\0');
-    DWORD len = ::GetEnvironmentVariableA("COMSPEC", &value[0], size);
-    if (len == 0 || len >= size) return "CMD.EXE";
-    value.resize(len);
-    if (value.find(' ') != std::string::npos && value.front() != '"') value = '"' + value + '"';
-    return value;
+    char folder[MAX_PATH] = {};
+    const UINT n = ::GetSystemDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return file;
+    return std::string(folder) + "\\" + file;
+}
+
+// A path that names its drive and root folder, or a network share: nothing is looked up in the
+// current folder or along the search path for it.
+bool IsFullPath(const std::string& path)
+{
+    const bool drive = path.size() >= 3 && std::isalpha((unsigned char)path[0]) && path[1] == ':' &&
+                       (path[2] == '\\' || path[2] == '/');
+    return drive || path.compare(0, 2, "\\\\") == 0;
+}
+
+// A path as the first word of a command line: quoted when it holds a blank.
+std::string CommandWord(const std::string& path)
+{
+    return path.find(' ') == std::string::npos ? path : '"' + path + '"';
 }
 
 }  // namespace
+
+std::string CommandProcessorPath()
+{
+    std::string value;
+    const DWORD size = ::GetEnvironmentVariableA("COMSPEC", nullptr, 0);
+    if (size > 0) {
+        value.assign(size, '\0');
+        const DWORD len = ::GetEnvironmentVariableA("COMSPEC", &value[0], size);
+        value.resize(len < size ? len : 0);
+    }
+    if (!value.empty() && value.front() == '"') value = value.substr(1, value.find('"', 1) - 1);
+    return IsFullPath(value) ? value : SystemFolderFile("cmd.exe");
+}
+
+std::string NetVerb(const char* action)
+{
+    return CommandWord(SystemFolderFile("net.exe")) + " " + action;
+}
 
 void PrepareTcpIpPortNames(const char (&ipAddress)[32], char (&portName)[32], char (&ipText)[32],
                            char (&regPath)[1024])
@@ -120,7 +149,7 @@ int ConfigureTcpIpPort(HWND owner, const char* ipText, const char* regPath, Syst
         }
         ::RegCloseKey(key);
     }
-    for (const auto& command : kServiceCommands) RunShellCommand(command[0], command[1]);
+    for (const auto& command : kServiceCommands) RunShellCommand(NetVerb(command[0]).c_str(), command[1]);
     return 1;
 }
 
@@ -133,7 +162,8 @@ void SetUpTcpIpPort(HWND owner, const char (&ipAddress)[32], char (&portName)[32
 
 DWORD RunShellCommand(const char* verb, const char* name, DWORD timeoutMs)
 {
-    std::string line = CommandProcessor() + " /c " + verb + " " + name;
+    const std::string program = CommandProcessorPath();
+    std::string line = CommandWord(program) + " /c " + verb + " " + name;
     std::vector<char> commandLine(line.begin(), line.end());
     commandLine.push_back('\0');
 
@@ -142,7 +172,7 @@ DWORD RunShellCommand(const char* verb, const char* name, DWORD timeoutMs)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
                           nullptr, &startup, &process))
         return ::GetLastError();
 

@@ -8,7 +8,7 @@
 // The result of the write is not examined.
 void WriteIniValue(const std::string& filePath, const std::string& key, const std::string& value);
 
-// The key's value in section "LOGO", at most 254 characters, NUL characters removed; an empty
+// The key's whole value in section "LOGO", whatever its length, NUL characters removed; an empty
 // string for a missing file, section or key.
 std::string ReadIniValue(const std::string& filePath, const std::string& key);
 

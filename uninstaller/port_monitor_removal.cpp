@@ -22,6 +22,14 @@ bool QuotesSafely(const char* name)
     return std::strchr(name, '"') == nullptr && (length == 0 || name[length - 1] != '\\');
 }
 
+std::string SystemFolderFile(const char* file)
+{
+    char folder[MAX_PATH] = {};
+    const UINT n = ::GetSystemDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) folder[0] = '\0';
+    return std::string(folder) + "\\" + file;
+}
+
 void DeleteMonitorFiles(const char* systemFolder, UninstallerCalls& calls)
 {
     for (const char* file : kMonitorFiles) {
@@ -45,15 +53,21 @@ BOOL BuildPrintUiCommand(const char* printer, const char* port, char (&command)[
     return TRUE;
 }
 
+std::string PrintUiRunnerPath()
+{
+    return SystemFolderFile("rundll32.exe");
+}
+
 BOOL SetPrinterPortWithPrintUi(const char* port, UninstallerCalls& calls)
 {
+    const std::string runner = PrintUiRunnerPath();
     for (int i = 0; i < g_nUsbPosPrinterCount; ++i) {
         char command[kPrintUiCommandSize];
         if (!BuildPrintUiCommand(g_UsbPosPrinterNames[i], port, command)) {
-            ::OutputDebugStringA("Printer name does not fit the port command; the printer keeps its port");
+            ::OutputDebugStringA("Printer name does not fit the port command; the spooler moves the printer");
             continue;
         }
-        if (!calls.RunAndWait(command)) {
+        if (!calls.RunAndWait(runner.c_str(), command)) {
             ::OutputDebugStringA("ERROR: Cannot launch child process");
             return FALSE;
         }
@@ -69,7 +83,7 @@ int ResetUsbPosPrinterPorts(UninstallerCalls& calls)
     for (const PrinterEntry& printer : printers) {
         if (printer.port != kUsbPosPort) continue;
         if (g_nUsbPosPrinterCount == kMaxUsbPosPrinters) {
-            ::OutputDebugStringA("More than 50 printers on USBPOS0; the others keep their port");
+            ::OutputDebugStringA("More than 50 printers on USBPOS0; the spooler moves the others");
             break;
         }
         g_UsbPosPrinterNames[g_nUsbPosPrinterCount++] = printer.name.c_str();
@@ -88,9 +102,34 @@ int DeletePortMonitorKey()
     return 0;
 }
 
-void RemoveUsbPortMonitor(UninstallerCalls& calls)
+std::vector<std::string> MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls)
 {
-    ResetUsbPosPrinterPorts(calls);
+    std::vector<std::string> kept;
+    std::vector<PrinterEntry> printers;
+    calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers);
+    for (const PrinterEntry& printer : printers) {
+        if (printer.port != kUsbPosPort) continue;
+        if (!calls.SetPrinterPort(printer.name.c_str(), port)) kept.push_back(printer.name);
+    }
+    return kept;
+}
+
+void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(const char*)>& tell)
+{
+    // The printer UI may leave a printer where it was (a name the command cannot carry, a process
+    // that did not start, or a printer UI that accepts the command and changes nothing): the
+    // spooler moves what is left, and a monitor whose port is still in use stays.
+    if (ResetUsbPosPrinterPorts(calls) == 1) {
+        const std::vector<std::string> kept = MoveRemainingUsbPosPrinters("LPT1:", calls);
+        if (!kept.empty()) {
+            std::string text = std::string("The port monitor \"") + kPortMonitorName +
+                               "\" was not removed: these printers still use its port " + kUsbPosPort + ":";
+            for (const std::string& name : kept) text += "\n" + name;
+            ::OutputDebugStringA("Printers still on USBPOS0; the port monitor is kept");
+            tell(text.c_str());
+            return;
+        }
+    }
     if (calls.IsPortMonitorInstalled() == 1)
         ::OutputDebugStringA(calls.DeleteMonitor(kPortMonitorName) ? "DeleteMonitor() Success !!!"
                                                                    : "DeleteMonitor() Fail !!!");

@@ -1,8 +1,13 @@
 // Removal of the USB port monitor "VLPOS Port Monitor": printers on its port "USBPOS0" are moved
-// to "LPT1:" through the printer-UI entry point, then the monitor is deleted from the spooler, its
-// two files from the system folder (both system folders on 64-bit Windows) and its registry key.
+// to "LPT1:" through the printer-UI entry point (the system's own DLL runner, by its full path),
+// and those still on the port afterwards through the spooler itself; then the monitor is deleted
+// from the spooler, its two files from the system folder (both system folders on 64-bit Windows)
+// and its registry key. While a printer still uses the port, the monitor is kept.
 #pragma once
 #include "uninstaller_calls.h"
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace unmarvane {
 
@@ -16,15 +21,24 @@ const int kPrintUiCommandSize = 240;
 // (a quote, or a backslash before the closing quote): such a printer is not moved.
 BOOL BuildPrintUiCommand(const char* printer, const char* port, char (&command)[kPrintUiCommandSize]);
 
-// The whole monitor removal.
-void RemoveUsbPortMonitor(UninstallerCalls& calls);
+// The system's DLL runner that the port moves start: rundll32.exe in the system folder.
+std::string PrintUiRunnerPath();
 
-// Collects the printers on "USBPOS0" (at most 50; further ones keep their port) and moves them to
-// "LPT1:". 1 when at least one was found, else 0.
+// The whole monitor removal. When printers still use "USBPOS0" after the moves, the monitor, its
+// files and its key are kept, and tell receives the message that names those printers.
+void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(const char*)>& tell);
+
+// Moves every printer that the spooler still lists on "USBPOS0" to port through the spooler
+// itself. Returns the names of the printers that could not be moved and so keep "USBPOS0".
+std::vector<std::string> MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls);
+
+// Collects the printers on "USBPOS0" (at most 50; further ones are left for the spooler move) and
+// moves them to "LPT1:" through the printer UI. 1 when at least one was found, else 0.
 int ResetUsbPosPrinterPorts(UninstallerCalls& calls);
 
-// Moves every collected printer to port, one printer-UI process after the other. FALSE when a
-// process cannot be started (the remaining printers keep their port).
+// Moves every collected printer to port, one printer-UI process after the other; a printer whose
+// name the command cannot carry is left for the spooler move. FALSE when a process cannot be
+// started (the remaining printers are left for the spooler move too).
 BOOL SetPrinterPortWithPrintUi(const char* port, UninstallerCalls& calls);
 
 // Deletes the monitor's registry key when its parent key can be opened. Returns 0.

@@ -53,7 +53,7 @@ void CUninstallerDlg::OnUninstall()
         }
     }
 
-    if (FillInstalledPrinterList() == 0) RemoveUsbPortMonitor(m_calls);
+    if (FillInstalledPrinterList() == 0) RemoveUsbPortMonitor(m_calls, [this](const char* text) { MessageBox(text); });
     m_ExitButton.EnableWindow(TRUE);
     CloseAfterRemoval();
 }

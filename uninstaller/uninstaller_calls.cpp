@@ -70,6 +70,27 @@ BOOL Win32UninstallerCalls::DeletePrinterDriver(const char* driverName)
     return ::DeletePrinterDriverA(nullptr, nullptr, const_cast<char*>(driverName));
 }
 
+BOOL Win32UninstallerCalls::SetPrinterPort(const char* printerName, const char* port)
+{
+    PRINTER_DEFAULTSA defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE printer = nullptr;
+    if (!::OpenPrinterA(const_cast<char*>(printerName), &printer, &defaults)) return FALSE;
+    DWORD needed = 0;
+    ::GetPrinterA(printer, 2, nullptr, 0, &needed);
+    std::vector<BYTE> record(needed ? needed : 1);
+    BOOL ok = needed && ::GetPrinterA(printer, 2, record.data(), needed, &needed);
+    if (ok) {
+        auto* info = reinterpret_cast<PRINTER_INFO_2A*>(record.data());
+        info->pPortName = const_cast<char*>(port);
+        info->pSecurityDescriptor = nullptr;  // left as it is
+        ok = ::SetPrinterA(printer, 2, record.data(), 0);
+    }
+    const DWORD error = ::GetLastError();
+    ::ClosePrinter(printer);
+    ::SetLastError(error);
+    return ok;
+}
+
 BOOL Win32UninstallerCalls::DeleteMonitor(const char* monitorName)
 {
     return ::DeleteMonitorA(nullptr, nullptr, const_cast<char*>(monitorName));
@@ -96,14 +117,14 @@ DWORD Win32UninstallerCalls::GetProfileString(const char* section, const char* k
     return ::GetProfileStringA(section, key, defaultText, buffer, size);
 }
 
-BOOL Win32UninstallerCalls::RunAndWait(char* commandLine)
+BOOL Win32UninstallerCalls::RunAndWait(const char* program, char* commandLine)
 {
     STARTUPINFOA startup;
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
     ZeroMemory(&process, sizeof process);
-    if (!::CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!::CreateProcessA(program, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return FALSE;
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::CloseHandle(process.hProcess);

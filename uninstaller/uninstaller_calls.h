@@ -1,6 +1,6 @@
 // UninstallerCalls: the platform calls of the uninstaller whose outcomes a test system cannot
 // produce or must not perform: spooler refusals, a registered port monitor, the printer-UI
-// processes, the restart of Windows, another Windows version or processor, a spooler service that
+// processes and port changes, the restart of Windows, another Windows version or processor, a spooler service that
 // does not start, and the pauses between steps. Win32UninstallerCalls is the real implementation
 // (tests derive from it and replace only what they need); RealUninstallerCalls() is the one the
 // program uses.
@@ -42,6 +42,10 @@ public:
     virtual BOOL ClosePrinter(HANDLE printer) = 0;
     // DeletePrinterDriver on the local machine, default environment.
     virtual BOOL DeletePrinterDriver(const char* driverName) = 0;
+    // Moves a printer to another port through the spooler: its level-2 record read and written
+    // back with the new port name. FALSE, with the thread's last error, when the printer cannot be
+    // opened, read or changed.
+    virtual BOOL SetPrinterPort(const char* printerName, const char* port) = 0;
     // DeleteMonitor on the local machine, default environment.
     virtual BOOL DeleteMonitor(const char* monitorName) = 0;
     // 1 when the spooler lists the port monitor "VLPOS Port Monitor", else 0.
@@ -53,10 +57,10 @@ public:
     virtual DWORD GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer,
                                    DWORD size) = 0;
 
-    // Processes: starts the command line as a new process (no application name, no inheritance,
-    // the caller's environment and folder) and waits without time-out until it has ended.
-    // FALSE when the process cannot be started.
-    virtual BOOL RunAndWait(char* commandLine) = 0;
+    // Processes: starts program (a full path, never looked up) with the command line as a new
+    // process (no inheritance, the caller's environment and folder) and waits without time-out
+    // until it has ended. FALSE when the process cannot be started.
+    virtual BOOL RunAndWait(const char* program, char* commandLine) = 0;
 
     // The restart. Each call sets the thread's last error as the system call does.
     virtual BOOL OpenProcessToken(DWORD access, HANDLE* token) = 0;
@@ -84,13 +88,14 @@ public:
     BOOL DeletePrinter(HANDLE printer) override;
     BOOL ClosePrinter(HANDLE printer) override;
     BOOL DeletePrinterDriver(const char* driverName) override;
+    BOOL SetPrinterPort(const char* printerName, const char* port) override;
     BOOL DeleteMonitor(const char* monitorName) override;
     int IsPortMonitorInstalled() override;
     BOOL DeleteFile(const char* path) override;
     BOOL DisableFsRedirection(PVOID* previousState) override;
     DWORD GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer,
                            DWORD size) override;
-    BOOL RunAndWait(char* commandLine) override;
+    BOOL RunAndWait(const char* program, char* commandLine) override;
     BOOL OpenProcessToken(DWORD access, HANDLE* token) override;
     BOOL LookupPrivilegeValue(const char* name, LUID* luid) override;
     BOOL AdjustTokenPrivileges(HANDLE token, TOKEN_PRIVILEGES* privileges) override;

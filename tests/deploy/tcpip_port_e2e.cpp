@@ -5,6 +5,7 @@
 #include "e2e.h"
 #include "tcpip_port.h"
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -126,14 +127,24 @@ public:
     }
 };
 
-const std::vector<std::string> kServiceCommandLines = {" /c net stop LPDSVC", " /c net stop spooler",
-                                                        " /c net start spooler", " /c net start LPDSVC"};
-
+// The four service commands as the command processor receives them: the system's net program
+// named by its full path.
 std::vector<std::string> WithProgram(const std::string& program)
 {
+    const std::string net = " /c " + SystemFolder() + "\\net.exe ";
     std::vector<std::string> out;
-    for (const std::string& tail : kServiceCommandLines) out.push_back(program + tail);
+    for (const char* tail : {"stop LPDSVC", "stop spooler", "start spooler", "start LPDSVC"})
+        out.push_back(program + net + tail);
     return out;
+}
+
+// A folder holding stand-ins named as the system's programs, made the current folder.
+void PlantInCurrentFolder(const char* folder, std::initializer_list<const char*> names)
+{
+    ASSERT_TRUE(CreateDirectoryA(folder, nullptr));
+    for (const char* name : names)
+        ASSERT_TRUE(CopyFileA(Recorder().c_str(), (std::string(folder) + "\\" + name).c_str(), FALSE)) << name;
+    ASSERT_TRUE(SetCurrentDirectoryA(folder));
 }
 
 }  // namespace
@@ -260,15 +271,47 @@ TEST_F(TcpIpPort, RunShellCommandReturnsTheExitCodeOrTheStartError)
     EXPECT_EQ((DWORD)ERROR_FILE_NOT_FOUND, RunShellCommand("net stop", "LPDSVC"));
 }
 
-TEST_F(TcpIpPort, WithoutCOMSPECTheCommandProcessorIsCMD_EXE)
+TEST_F(TcpIpPort, WithoutAFullCOMSPECTheSystemsOwnCommandProcessorRuns)
 {
-    // A recorder named CMD.EXE in the current folder is found before the system's own.
-    ASSERT_TRUE(CreateDirectoryA("C:\\shell", nullptr));
-    ASSERT_TRUE(CopyFileA(Recorder().c_str(), "C:\\shell\\CMD.EXE", FALSE));
-    ASSERT_TRUE(SetCurrentDirectoryA("C:\\shell"));
+    // Stand-ins named CMD.EXE and cmd.exe in the current folder would be found first by a search.
+    PlantInCurrentFolder("C:\\shell", {"CMD.EXE"});
+    SetEnvironmentVariableA("VELOR_RECORDER_EXIT", "77");
+    const std::string systemCmd = SystemFolder() + "\\cmd.exe";
+    for (const char* comspec : {(const char*)nullptr, "", "CMD.EXE", "cmd.exe", "\"cmd.exe\" /k"}) {
+        SCOPED_TRACE(comspec ? comspec : "(not set)");
+        SetEnvironmentVariableA("COMSPEC", comspec);
+        EXPECT_EQ(systemCmd, CommandProcessorPath());
+        // The system's command processor runs the system's net, which knows no LPD service.
+        EXPECT_EQ(1u, RunShellCommand("net stop", "LPDSVC"));
+    }
+    EXPECT_EQ("<missing>", ReadText(kLog)) << "a stand-in of the current folder ran";
+}
+
+TEST_F(TcpIpPort, TheServiceCommandsRunTheSystemsNetNotOneOfTheCurrentFolder)
+{
+    PlantInCurrentFolder("C:\\shell", {"net.exe", "NET.EXE", "net.com", "net.bat"});
     SetEnvironmentVariableA("COMSPEC", nullptr);
-    EXPECT_EQ(0u, RunShellCommand("net stop", "LPDSVC"));
-    EXPECT_EQ((std::vector<std::string>{"CMD.EXE /c net stop LPDSVC"}), CommandLines());
+    const std::string key = std::string(kPorts) + "IP_10.9.9.9";
+    EXPECT_EQ(1, ConfigureTcpIpPort(owner, "10.9.9.9", key.c_str()));
+    EXPECT_EQ("<missing>", ReadText(kLog)) << "a stand-in of the current folder ran";
+}
+
+TEST_F(TcpIpPort, AQuotedCOMSPECGivesItsPathAloneAndNoneOfItsArguments)
+{
+    ASSERT_TRUE(CreateDirectoryA("C:\\shell dir", nullptr));
+    ASSERT_TRUE(CopyFileA(Recorder().c_str(), "C:\\shell dir\\cmd.exe", FALSE));
+    for (const char* comspec : {"\"C:\\shell dir\\cmd.exe\" /k start C:\\other.exe", "\"C:\\shell dir\\cmd.exe\"",
+                                "\"C:\\shell dir\\cmd.exe"}) {
+        SCOPED_TRACE(comspec);
+        DeleteFileA(kLog);
+        SetEnvironmentVariableA("COMSPEC", comspec);
+        EXPECT_EQ("C:\\shell dir\\cmd.exe", CommandProcessorPath());
+        EXPECT_EQ(0u, RunShellCommand("net stop", "LPDSVC"));
+        std::vector<CommandRun> runs = Runs();
+        ASSERT_EQ(1u, runs.size());
+        EXPECT_EQ("C:\\shell dir\\cmd.exe", runs[0].program);
+        EXPECT_EQ("\"C:\\shell dir\\cmd.exe\" /c net stop LPDSVC", runs[0].commandLine);
+    }
 }
 
 TEST_F(TcpIpPort, ACOMSPECWithABlankIsQuotedSoNoOtherProgramRuns)

@@ -11,9 +11,9 @@ const wchar_t kDefaultPrinterCaption[] = L"Set Default Printer Information Dialo
 const wchar_t kCompleteCaption[] = L"Installation Complete!!!";
 const wchar_t kUsbWarningCaption[] = L"USB Connection Warning";
 
-void Installer::Start(bool scripted, const std::wstring& args)
+void Installer::Start(bool scripted, const std::wstring& args, const std::wstring& copy)
 {
-    std::wstring exe = scripted ? e2e::BinDir() + L"\\scripted\\Marvane.exe" : L"Marvane.exe";
+    std::wstring exe = scripted ? e2e::BinDir() + L"\\scripted\\Marvane.exe" : copy.empty() ? L"Marvane.exe" : copy;
     std::wstring all = args;
     if (scripted) {
         // Named after the test: every test's prefix starts its processes with the same ids.

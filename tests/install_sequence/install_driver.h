@@ -20,7 +20,8 @@ enum { kSetDefaultCheck = 1023 };
 class Installer {
 public:
     // Starts the real installer, or the scripted one with the given arguments (log= is added).
-    void Start(bool scripted = false, const std::wstring& args = L"");
+    // exe: another copy of the real installer to start (its folder is the current folder).
+    void Start(bool scripted = false, const std::wstring& args = L"", const std::wstring& exe = L"");
     HWND Main() const { return m_main; }
     DWORD Pid() const { return m_app.Id(); }
     e2e::Process& App() { return m_app; }

@@ -211,6 +211,66 @@ TEST_F(Install, TcpIpPrinterGetsItsPort)
     EXPECT_EQ(L"10.0.0.7", host);
 }
 
+// Stand-ins named as the system's command processor and net program lie beside the installer, in
+// the folder it runs in, and COMSPEC is not set: none of them runs, and the port is made.
+TEST_F(Install, TcpIpServiceRestartRunsNoProgramOfTheInstallersFolder)
+{
+    ASSERT_TRUE(dialogs_e2e::CreateTcpIpPortsKey());
+    const std::wstring folder = L"C:\\pkg";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileW((e2e::BinDir() + L"\\Marvane.exe").c_str(), (folder + L"\\Marvane.exe").c_str(), FALSE));
+    for (const wchar_t* name : {L"CMD.EXE", L"net.exe", L"net.com", L"net.bat"})
+        ASSERT_TRUE(CopyFileW((e2e::BinDir() + L"\\install_shell_recorder.exe").c_str(), (folder + L"\\" + name).c_str(),
+                              FALSE)) << name;
+    SetEnvironmentVariableW(L"COMSPEC", nullptr);
+    SetEnvironmentVariableW(L"VELOR_RECORDER_LOG", L"C:\\recorder.log");
+
+    run.Start(false, L"", folder + L"\\Marvane.exe");
+    run.CheckEntry(0);
+    HWND iface = run.ClickInstall();
+    e2e::Click(iface, kEthernet);
+    HWND ip = e2e::WaitDialog(dialogs_e2e::kIpAddressCaption, run.Pid());
+    ASSERT_NE(nullptr, ip);
+    dialogs_e2e::SetAddress(e2e::Item(ip, 1044), 10, 0, 0, 9);
+    e2e::Click(ip, IDOK);
+    ASSERT_TRUE(e2e::WaitGone(ip));
+    run.Confirm(iface);
+    run.FinishWithDefaultPrinter(true);
+    ASSERT_TRUE(run.Ended(90000));
+    const auto all = e2e::Printers();
+    const auto* p = FindPrinter(all, L"ORVEN KRM520");
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(L"IP_10.0.0.9", p->port);
+    EXPECT_FALSE(e2e::FileExists(L"C:\\recorder.log")) << e2e::ReadFileBytes(L"C:\\recorder.log");
+}
+
+// A port whose name is longer than 31 characters, beside a port named with its first 31: the
+// printer goes on the port chosen, not on the shorter one.
+TEST_F(Install, ALongPortNameIsThePrintersPortNotAShorterOneItBeginsWith)
+{
+    const std::wstring shorter = L"COM_VIRTUAL_SERIAL_BRIDGE_PORT_", chosen = shorter + L"NUMBER_1:";
+    ASSERT_TRUE(dialogs_e2e::AddSpoolerPort(shorter));
+    ASSERT_TRUE(dialogs_e2e::AddSpoolerPort(chosen));
+    run.Start();
+    run.CheckEntry(0);
+    HWND iface = run.ClickInstall();
+    ASSERT_NE(nullptr, iface);
+    e2e::Click(iface, kSerial);
+    std::vector<std::wstring> ports;
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        ports = e2e::ComboTexts(e2e::Item(iface, kPortList));
+        return std::find(ports.begin(), ports.end(), chosen) != ports.end();
+    }));
+    run.ChoosePort(iface, kSerial, (int)(std::find(ports.begin(), ports.end(), chosen) - ports.begin()));
+    run.Confirm(iface);
+    run.FinishWithDefaultPrinter(true);
+    ASSERT_TRUE(run.Ended());
+    const auto all = e2e::Printers();
+    const auto* p = FindPrinter(all, L"ORVEN KRM520");
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(chosen, p->port);
+}
+
 TEST_F(Install, UsbWarningClosedWithoutOkStillInstallsOnUsbPos0)
 {
     run.Start();

@@ -114,7 +114,7 @@ public:
         if (which == "interface") {
             CInterfaceDlgProbe dlg;
             result = dlg.DoModal();
-            out.Add("port", dlg.m_szPortName);
+            out.Add("port", dlg.m_szPortName.GetString());
             out.Add("ip", dlg.m_szIpAddress);
             out.AddBytes("ip_bytes", dlg.m_szIpAddress, sizeof dlg.m_szIpAddress);
         } else if (which == "ipaddress") {

@@ -166,23 +166,30 @@ TEST_F(InterfaceDialog, ChosenPortAndCodePageAreKept)
     EXPECT_EQ(r["codepage"], "19");
 }
 
-TEST_F(InterfaceDialog, LongPortNamesAreCutToTheFieldNotOverrun)
+TEST_F(InterfaceDialog, LongPortNamesAreTakenWholeNotCutToAnotherPort)
 {
-    const std::wstring longName = L"COM_VIRTUAL_SERIAL_BRIDGE_PORT_NUMBER_1:";
-    ASSERT_TRUE(AddSpoolerPort(longName));
-    Open();
-    e2e::Click(m_dlg, kSerial);
-    Strings ports;
-    auto at = ports.end();
-    ASSERT_TRUE(e2e::WaitFor([&] {
-        ports = e2e::ComboTexts(e2e::Item(m_dlg, kPorts));
-        at = std::find(ports.begin(), ports.end(), longName);
-        return at != ports.end();
-    }));
-    e2e::ChooseComboItem(m_dlg, kPorts, (int)(at - ports.begin()));
-    auto r = Confirm();
-    EXPECT_EQ(r["result"], "1");
-    EXPECT_EQ(r["port"], "COM_VIRTUAL_SERIAL_BRIDGE_PORT_"); // 31 characters and the zero
+    // Each name begins with the shorter ones, so a name cut to 31 characters is another port.
+    const std::wstring prefix = L"COM_VIRTUAL_SERIAL_BRIDGE_PORT_";  // 31 characters
+    ASSERT_EQ(31u, prefix.size());
+    const std::wstring names[] = {prefix, prefix + L"N", prefix + L"NU", prefix + L"NUMBER_1:",
+                                  prefix + std::wstring(200, L'X')};
+    for (const auto& name : names) ASSERT_TRUE(AddSpoolerPort(name));
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.size());
+        Open();
+        e2e::Click(m_dlg, kSerial);
+        Strings ports;
+        auto at = ports.end();
+        ASSERT_TRUE(e2e::WaitFor([&] {
+            ports = e2e::ComboTexts(e2e::Item(m_dlg, kPorts));
+            at = std::find(ports.begin(), ports.end(), name);
+            return at != ports.end();
+        }));
+        e2e::ChooseComboItem(m_dlg, kPorts, (int)(at - ports.begin()));
+        auto r = Confirm();
+        EXPECT_EQ(r["result"], "1");
+        EXPECT_EQ(r["port"], std::string(name.begin(), name.end()));
+    }
 }
 
 TEST_F(InterfaceDialog, EthernetThenWifiKeepsExactlyTheLastAddress)

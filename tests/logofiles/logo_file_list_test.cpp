@@ -158,13 +158,49 @@ TEST_F(LogoFileList, AListFileThatCannotBeDeletedIsEmptiedBeforeTheSave)
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + b + "|b.bmp|8|8|8"}));
 }
 
-TEST_F(LogoFileList, AValueLongerThan254CharactersReadsBackCut)
+TEST_F(LogoFileList, ValuesOfAnyLengthReadBackWhole)
 {
-    const std::string longValue(300, 'x');
-    Put("Logofile1", longValue);
-    EXPECT_EQ(ReadIniValue(ListPath(), "Logofile1"), longValue.substr(0, 254));
+    // Around the old 255-character buffer, and well beyond it.
+    for (size_t length : {1u, 253u, 254u, 255u, 256u, 257u, 511u, 512u, 513u, 2000u}) {
+        std::string value(length, 'x');
+        value.back() = 'z';  // a cut value loses its last character
+        Put("Logofile1", value);
+        EXPECT_EQ(ReadIniValue(ListPath(), "Logofile1"), value) << length;
+    }
     EXPECT_EQ(ReadIniValue(ListPath(), "Logofile2"), "");
     EXPECT_EQ(ReadIniValue(folder.Path() + "\\none.ini", "Logofile1"), "");
+}
+
+TEST_F(LogoFileList, LongEntriesLoadWholeAndTheListFileRoundTripsUnchanged)
+{
+    // Entries whose values are 254 to 300 characters long: a bitmap with a long name, and a title
+    // that brings the value to the length wanted. Cut at 254 characters, the 257-character value
+    // would read width 1 in place of 1200, and the longer ones would lose their numbers and be
+    // dropped (and so be gone from the file after the save).
+    const std::string bitmap = Bitmap(std::string(100, 'b') + ".bmp");
+    const size_t fixed = bitmap.size() + std::string("||7200|48|1200").size();
+    std::vector<std::string> section;
+    int key = 0;
+    for (size_t length : {254u, 255u, 256u, 257u, 277u, 300u}) {
+        ASSERT_GT(length, fixed);
+        const std::string value = bitmap + "|" + std::string(length - fixed, 't') + "|7200|48|1200";
+        ASSERT_EQ(value.size(), length);
+        const std::string name = "Logofile" + std::to_string(++key);
+        Put(name, value);
+        section.push_back(name + "=" + value);
+    }
+    ASSERT_EQ(Section(), section);
+    {
+        auto list = Open();
+        ASSERT_EQ(list->xCount(), key);
+        for (int i = 1; i <= key; ++i) {
+            EXPECT_EQ(list->xGetFileName(i), bitmap) << i;
+            EXPECT_EQ(list->xGetHeight(i), 48) << i;
+            EXPECT_EQ(list->xGetWidth(i), 1200) << i;
+        }
+        EXPECT_EQ(list->xGetSizeTotal(), 7200 * key);
+    }
+    EXPECT_EQ(Section(), section);
 }
 
 TEST_F(LogoFileList, UploadListJoinsEveryPathWithATrailingBar)

@@ -143,6 +143,17 @@ BOOL FakeCalls::DeletePrinterDriver(const char* driverName)
     return Win32UninstallerCalls::DeletePrinterDriver(driverName);
 }
 
+BOOL FakeCalls::SetPrinterPort(const char* printerName, const char* port)
+{
+    Log(std::string("SetPrinterPort ") + printerName + " " + port);
+    auto it = setPortError.find(printerName);
+    if (it != setPortError.end()) return Fail(FALSE, it->second);
+    if (realEnumeration) return Win32UninstallerCalls::SetPrinterPort(printerName, port);
+    for (unmarvane::PrinterEntry& p : printers)
+        if (p.name == printerName) p.port = port;
+    return TRUE;
+}
+
 BOOL FakeCalls::DeleteMonitor(const char* monitorName)
 {
     Log(std::string("DeleteMonitor ") + monitorName);
@@ -175,8 +186,9 @@ DWORD FakeCalls::GetProfileString(const char* section, const char* key, const ch
     return (DWORD)std::strlen(buffer);
 }
 
-BOOL FakeCalls::RunAndWait(char* commandLine)
+BOOL FakeCalls::RunAndWait(const char* program, char* commandLine)
 {
+    runPrograms.push_back(program);
     Log(std::string("Run ") + commandLine);
     return runResult;
 }

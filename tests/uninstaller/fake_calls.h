@@ -3,7 +3,8 @@
 // processes, the restart, another Windows version or processor and a printer enumeration that
 // returns nothing are played as configured.
 // Calls not configured to fail reach the real system (the test's own Wine prefix), except the
-// restart and the printer-UI processes, which are never performed.
+// restart and the printer-UI processes, which are never performed. A port change through the
+// spooler changes the played printers when the enumeration is played.
 #pragma once
 #include "os_detect.h"
 #include "service_control.h"
@@ -81,6 +82,8 @@ public:
     BOOL deleteMonitorResult = TRUE;
     bool realFileDeletion = true;
     BOOL runResult = TRUE;
+    std::vector<std::string> runPrograms;               // the program of every RunAndWait, in order
+    std::map<std::string, DWORD> setPortError;          // printer name -> error of SetPrinterPort
     BOOL openTokenResult = TRUE;
     DWORD openTokenError = 0;
     BOOL lookupResult = TRUE;
@@ -100,13 +103,14 @@ public:
     BOOL DeletePrinter(HANDLE printer) override;
     BOOL ClosePrinter(HANDLE printer) override;
     BOOL DeletePrinterDriver(const char* driverName) override;
+    BOOL SetPrinterPort(const char* printerName, const char* port) override;
     BOOL DeleteMonitor(const char* monitorName) override;
     int IsPortMonitorInstalled() override;
     BOOL DeleteFile(const char* path) override;
     BOOL DisableFsRedirection(PVOID* previousState) override;
     DWORD GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer,
                            DWORD size) override;
-    BOOL RunAndWait(char* commandLine) override;
+    BOOL RunAndWait(const char* program, char* commandLine) override;
     BOOL OpenProcessToken(DWORD access, HANDLE* token) override;
     BOOL LookupPrivilegeValue(const char* name, LUID* luid) override;
     BOOL AdjustTokenPrivileges(HANDLE token, TOKEN_PRIVILEGES* privileges) override;

@@ -326,10 +326,13 @@ TEST(RemovalSequence, NoFamilyPrinterLeftMovesTheUsbPrintersAndRemovesTheMonitor
     GetSystemDirectoryA(folder, MAX_PATH);
     const std::string mon = std::string("DeleteFile ") + folder + "\\VLUSBMON.dll";
     const std::string ui = std::string("DeleteFile ") + folder + "\\VLUSBMONUI.dll";
+    // The printer-UI processes are not started here, so the spooler moves both printers.
     EXPECT_THAT(closing,
                 ElementsAre("Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
                             "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"Other POS\" PortName \"LPT1:\"",
+                            "SetPrinterPort ORVEN KRM640 LPT1:", "SetPrinterPort Other POS LPT1:",
                             "DeleteMonitor VLPOS Port Monitor", mon, ui, "DisableFsRedirection", mon, ui));
+    for (const auto& p : e2e::Printers()) EXPECT_NE(L"USBPOS0", p.port);
     EXPECT_EQ(0, family::MonitorFilesLeft());
     EXPECT_FALSE(e2e::RegKeyExists(HKEY_LOCAL_MACHINE, family::kMonitorKey));
 }

@@ -19,6 +19,7 @@ using namespace unmarvane;
 using unmarvane_test::FakeCalls;
 using unmarvane_test::FakeOs;
 using ::testing::ElementsAre;
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -485,6 +486,10 @@ TEST(ResetUsbPosPrinterPorts, MovesEveryPrinterOnTheUsbPortInOrder)
     EXPECT_THAT(calls.EventsStartingWith("Run"),
                 ElementsAre("Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
                             "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"Other POS\" PortName \"LPT1:\""));
+    // The system's own DLL runner, by its full path: never one found beside the program.
+    const std::string runner = SystemFolder() + "\\rundll32.exe";
+    EXPECT_EQ(runner, PrintUiRunnerPath());
+    EXPECT_THAT(calls.runPrograms, ElementsAre(runner, runner));
 
     FakeCalls none;
     none.realEnumeration = false;
@@ -569,7 +574,9 @@ TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
         calls.monitorInstalled = c.monitorInstalled;
         calls.deleteMonitorResult = FALSE;  // a refusal changes nothing that follows
         g_nCpuKind = c.cpuKind;
-        RemoveUsbPortMonitor(calls);
+        std::vector<std::string> told;
+        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        EXPECT_TRUE(told.empty()) << c.cpuKind;
         std::vector<std::string> changes;
         for (const auto& e : calls.events)
             if (e.rfind("EnumPrinters", 0) != 0) changes.push_back(e);
@@ -578,9 +585,9 @@ TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
     }
 }
 
-// The port moves end at the first printer-UI process that cannot start; the monitor, its files and
-// its key are removed all the same.
-TEST_F(PortMonitorKey, ProcessThatCannotStartEndsOnlyThePortMoves)
+// The port moves end at the first printer-UI process that cannot start; the spooler moves the
+// printers still on the port, and then the monitor, its files and its key are removed.
+TEST_F(PortMonitorKey, ProcessThatCannotStartLeavesTheMovesToTheSpooler)
 {
     const std::string sys = SystemFolder();
     const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
@@ -592,13 +599,85 @@ TEST_F(PortMonitorKey, ProcessThatCannotStartEndsOnlyThePortMoves)
     calls.monitorInstalled = 1;
     g_nCpuKind = 1;
     DebugOutputLog log;
-    RemoveUsbPortMonitor(calls);
+    std::vector<std::string> told;
+    RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
     EXPECT_THAT(calls.events,
                 ElementsAre("EnumPrinters 2 0",
                             "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
+                            "EnumPrinters 2 0", "SetPrinterPort ORVEN KRM640 LPT1:", "SetPrinterPort Other POS LPT1:",
                             "DeleteMonitor VLPOS Port Monitor", mon, ui, "DisableFsRedirection", mon, ui));
     EXPECT_THAT(log.Lines(), ElementsAre("ERROR: Cannot launch child process", "DeleteMonitor() Success !!!"));
+    EXPECT_TRUE(told.empty());
     EXPECT_FALSE(KeyExists());
+}
+
+// Printers the printer UI leaves on "USBPOS0" (names its command cannot carry, printers beyond the
+// fifty slots, or a printer UI that accepts the command and changes nothing) are moved through the
+// spooler; no printer is left on the port when the monitor goes.
+TEST_F(PortMonitorKey, PrintersThePrinterUiLeavesAreMovedByTheSpoolerBeforeTheMonitorGoes)
+{
+    const std::string sys = SystemFolder();
+    const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"a quote", {"Till \"2\""}},
+        {"a closing backslash", {"Share\\"}},
+        {"180 characters", {std::string(180, 'L')}},
+        {"a plain name the printer UI did not move", {"Plain"}},
+        {"fifty-one printers", [] {
+             std::vector<std::string> many;
+             for (int i = 0; i < 51; ++i) many.push_back("POS " + std::to_string(i));
+             return many;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FakeCalls calls;
+        calls.realEnumeration = false;
+        calls.realFileDeletion = false;
+        for (const std::string& name : c.names) calls.printers.push_back(Printer(name.c_str(), "x", "USBPOS0"));
+        calls.printers.push_back(Printer("Kitchen", "Kitchen", "LPT2:"));
+        calls.monitorInstalled = 1;
+        g_nCpuKind = 0;
+        std::vector<std::string> told;
+        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        std::vector<std::string> moves;
+        for (const std::string& name : c.names) moves.push_back("SetPrinterPort " + name + " LPT1:");
+        EXPECT_EQ(moves, calls.EventsStartingWith("SetPrinterPort"));
+        for (const PrinterEntry& p : calls.printers) EXPECT_NE("USBPOS0", p.port) << p.name;
+        EXPECT_THAT(calls.EventsStartingWith("Delete"), ElementsAre("DeleteMonitor VLPOS Port Monitor", mon, ui));
+        EXPECT_TRUE(told.empty());
+        EXPECT_FALSE(KeyExists());
+    }
+}
+
+// A printer that the spooler cannot move either keeps the port, and so the monitor stays with its
+// files and its key; the message names every printer that kept the port.
+TEST_F(PortMonitorKey, APrinterThatCannotBeMovedKeepsTheMonitorAndIsNamed)
+{
+    FakeCalls calls;
+    calls.realEnumeration = false;
+    calls.realFileDeletion = false;
+    calls.printers = {Printer("Till \"2\"", "x", "USBPOS0"), Printer("Plain", "x", "USBPOS0"),
+                      Printer("Locked POS", "x", "USBPOS0")};
+    calls.setPortError = {{"Till \"2\"", ERROR_ACCESS_DENIED}, {"Locked POS", ERROR_ACCESS_DENIED}};
+    calls.monitorInstalled = 1;
+    g_nCpuKind = 1;
+    DebugOutputLog log;
+    std::vector<std::string> told;
+    RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+    EXPECT_THAT(calls.EventsStartingWith("SetPrinterPort"),
+                ElementsAre("SetPrinterPort Till \"2\" LPT1:", "SetPrinterPort Plain LPT1:",
+                            "SetPrinterPort Locked POS LPT1:"));
+    EXPECT_TRUE(calls.EventsStartingWith("Delete").empty());
+    EXPECT_TRUE(calls.EventsStartingWith("DisableFsRedirection").empty());
+    EXPECT_TRUE(KeyExists());
+    EXPECT_THAT(told, ElementsAre("The port monitor \"VLPOS Port Monitor\" was not removed: these printers still use "
+                                  "its port USBPOS0:\nTill \"2\"\nLocked POS"));
+    EXPECT_THAT(log.Lines(), Contains("Printers still on USBPOS0; the port monitor is kept"));
 }
 
 TEST_F(PortMonitorKey, ParentKeyThatCannotBeOpenedIsLeftAlone)

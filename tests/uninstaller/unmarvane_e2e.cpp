@@ -172,18 +172,33 @@ TEST_F(Unmarvane, RemovingTwoOfThreeKeepsFilesKeyAndMonitor)
     EXPECT_TRUE(e2e::RegKeyExists(HKEY_LOCAL_MACHINE, family::kMonitorKey));
 }
 
-TEST_F(Unmarvane, PrintersOnTheUsbPortAreHandedToPrintUiBeforeTheMonitorGoes)
+// A program named rundll32.exe lies beside the uninstaller, in the folder it runs in: the port
+// moves start the system's own. Wine's printer UI accepts the commands and leaves the ports as
+// they are, and the printer with a quote in its name is not given to it at all: the spooler moves
+// both printers, and none is left on the port of the monitor that goes.
+TEST_F(Unmarvane, PrintersOnTheUsbPortEndOnLpt1BeforeTheMonitorGoes)
 {
     ASSERT_TRUE(family::AddPrinter(L"ORVEN KRM640", L"USBPOS0"));
     ASSERT_TRUE(e2e::AddTestPrinter(L"Other POS", L"Other POS", L"USBPOS0"));
     ASSERT_TRUE(e2e::AddTestPrinter(L"Quoted \"POS\"", L"Other POS", L"USBPOS0"));
     ASSERT_TRUE(family::PlaceMonitor());
-    StartReady();
+    const std::wstring folder = L"C:\\pkg";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileW((e2e::BinDir() + L"\\Unmarvane.exe").c_str(), (folder + L"\\Unmarvane.exe").c_str(), FALSE));
+    for (const wchar_t* name : {L"rundll32.exe", L"RUNDLL32.EXE", L"rundll32.com"})
+        ASSERT_TRUE(CopyFileW((e2e::BinDir() + L"\\unmarvane_shell_recorder.exe").c_str(), (folder + L"\\" + name).c_str(),
+                              FALSE)) << name;
+    SetEnvironmentVariableW(L"VELOR_RECORDER_LOG", L"C:\\recorder.log");
+    app = e2e::Process::Start(folder + L"\\Unmarvane.exe");
+    ASSERT_TRUE(app.Started());
+    dlg = e2e::WaitDialog(kCaption, app.Id());
+    ASSERT_NE(nullptr, dlg);
+    list = e2e::Item(dlg, kList);
+    ASSERT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(dlg, kUninstall); }));
     e2e::Click(dlg, kSelectAll);
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, kUninstall); }));
     e2e::Click(dlg, kUninstall);
 
-    // Wine's printer UI accepts the commands and leaves the port as it is.
     HWND done = WaitCompletion();
     ASSERT_NE(nullptr, done);
     e2e::Click(done, kRebooting);
@@ -191,6 +206,8 @@ TEST_F(Unmarvane, PrintersOnTheUsbPortAreHandedToPrintUiBeforeTheMonitorGoes)
     e2e::Click(done, IDOK);
     ExpectEnd();
     EXPECT_THAT(family::PrinterNames(), ElementsAre(L"Other POS", L"Quoted \"POS\""));
+    for (const auto& p : e2e::Printers()) EXPECT_EQ(L"LPT1:", p.port) << std::string(p.name.begin(), p.name.end());
+    EXPECT_FALSE(e2e::FileExists(L"C:\\recorder.log")) << e2e::ReadFileBytes(L"C:\\recorder.log");
     EXPECT_EQ(0, family::MonitorFilesLeft());
     EXPECT_FALSE(e2e::RegKeyExists(HKEY_LOCAL_MACHINE, family::kMonitorKey));
 }
