@@ -36,8 +36,9 @@ const char kUsage[] =
     "      in process: a 576 x 2304 logo and a 4000 x 3000 photo, each halftone method; prints the\n"
     "      median milliseconds per image and the peak heap of a conversion (default 11 repetitions)\n"
     "  flarix_bench --file IN.bmp OUT.bmp METHOD\n"
-    "      file to file: converts IN.bmp with brightness 5 into the one-bit OUT.bmp and builds the NV\n"
-    "      image block when it fits; METHOD is ordered, diffusion or threshold (or 0, 1, 2)\n"
+    "      file to file: converts IN.bmp with brightness 5 into the one-bit OUT.bmp (replaced by a new\n"
+    "      file) and builds the NV image block when it fits; METHOD is ordered, diffusion or threshold\n"
+    "      (or 0, 1, 2)\n"
     "  flarix_bench --help\n";
 
 const char* const kMethodNames[] = {"Indexed Order", "Error Diffusion", "Threshold"};
@@ -198,6 +199,9 @@ int RunFile(const char* inPath, const char* outPath, const char* methodName)
         std::fprintf(stderr, "cannot read %s\n", inPath);
         return 1;
     }
+    // A new file, as the control's: rewriting an existing one can make the file system write the
+    // old one out first, which would be timed too.
+    std::remove(outPath);
     if (!out.Open(outPath)) {
         std::fprintf(stderr, "cannot write %s\n", outPath);
         return 1;
