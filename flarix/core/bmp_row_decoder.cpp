@@ -24,8 +24,24 @@ struct Channel {
     }
 };
 
-constexpr uint64_t kLuminanceScale = 268436; // 2^28 / 1000, rounded up
-constexpr int kLuminanceShift = 28;
+// Luminance in 32-bit steps the compiler can vectorise: the division of n = 299 R + 587 G + 114 B
+// + 500 by 1000 done as (n / 8) * 33555 / 2^22, which is exact for every n up to 255500 (each was
+// checked).
+inline uint8_t FastLuminance(uint32_t r, uint32_t g, uint32_t b)
+{
+    const uint32_t n = 299 * r + 587 * g + 114 * b + 500;
+    return (uint8_t)(((n >> 3) * 33555) >> 22);
+}
+
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define FLARIX_WIDE_LOOPS 1
+#if defined(__clang__)
+#define FLARIX_WIDE __attribute__((target("avx2")))
+#else
+#define FLARIX_WIDE __attribute__((target("avx2"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+#endif
+bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+#endif
 
 uint8_t MaskedGrey(const Channel c[3], uint32_t pixel)
 {
@@ -37,11 +53,6 @@ uint8_t MaskedGrey(const Channel c[3], uint32_t pixel)
 bool CBmpRowDecoder::Init(IByteSource& file, const BmpLayout& l)
 {
     m_width = l.info.width;
-    for (uint64_t v = 0; v < 256; ++v) {
-        m_red[v] = 299 * v * kLuminanceScale;
-        m_green[v] = 587 * v * kLuminanceScale;
-        m_blue[v] = (114 * v + 500) * kLuminanceScale;
-    }
     for (int i = 0; i < 3; ++i) m_masks[i] = l.masks[i];
     const Channel channels[3] = {Channel(l.masks[0]), Channel(l.masks[1]), Channel(l.masks[2])};
     switch (l.info.bitCount) {
@@ -53,7 +64,12 @@ bool CBmpRowDecoder::Init(IByteSource& file, const BmpLayout& l)
         m_grey16.resize(65536);
         for (uint32_t v = 0; v < 65536; ++v) m_grey16[v] = MaskedGrey(channels, v);
         break;
-    case 24: m_decode = Decode24; break;
+    case 24:
+        m_decode = Decode24;
+#ifdef FLARIX_WIDE_LOOPS
+        if (HasAvx2()) m_decode = Decode24Wide;
+#endif
+        break;
     default: {
         bool bytes = true; // every channel a whole byte: its value is that byte
         for (int i = 0; i < 3; ++i) {
@@ -98,32 +114,46 @@ void CBmpRowDecoder::Decode4(const CBmpRowDecoder& d, const uint8_t* src, uint8_
 
 void CBmpRowDecoder::Decode8(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
-    for (int32_t x = 0; x < d.m_width; ++x) grey[x] = d.m_palette[src[x]];
+    const int32_t width = d.m_width;
+    for (int32_t x = 0; x < width; ++x) grey[x] = d.m_palette[src[x]];
 }
 
 void CBmpRowDecoder::Decode16(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
     const uint8_t* table = d.m_grey16.data();
-    for (int32_t x = 0; x < d.m_width; ++x) grey[x] = table[src[2 * x] | (src[2 * x + 1] << 8)];
+    const int32_t width = d.m_width;
+    for (int32_t x = 0; x < width; ++x) grey[x] = table[src[2 * x] | (src[2 * x + 1] << 8)];
 }
 
 void CBmpRowDecoder::Decode24(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
-    for (int32_t x = 0; x < d.m_width; ++x, src += 3)
-        grey[x] = (uint8_t)((d.m_red[src[2]] + d.m_green[src[1]] + d.m_blue[src[0]]) >> kLuminanceShift);
+    const int32_t width = d.m_width; // a local: a store to grey could change d.m_width for all the compiler knows
+    for (int32_t x = 0; x < width; ++x) grey[x] = FastLuminance(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
 }
+
+// The same loop built for AVX2, where the processor has it: eight to sixteen pixels a step.
+#ifdef FLARIX_WIDE_LOOPS
+FLARIX_WIDE void CBmpRowDecoder::Decode24Wide(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
+{
+    const int32_t width = d.m_width; // a local: a store to grey could change d.m_width for all the compiler knows
+    for (int32_t x = 0; x < width; ++x) grey[x] = FastLuminance(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+}
+#else
+void CBmpRowDecoder::Decode24Wide(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey) { Decode24(d, src, grey); }
+#endif
 
 void CBmpRowDecoder::Decode32Bytes(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
     const uint32_t r = d.m_shifts[0] / 8, g = d.m_shifts[1] / 8, b = d.m_shifts[2] / 8;
-    for (int32_t x = 0; x < d.m_width; ++x, src += 4)
-        grey[x] = (uint8_t)((d.m_red[src[r]] + d.m_green[src[g]] + d.m_blue[src[b]]) >> kLuminanceShift);
+    const int32_t width = d.m_width;
+    for (int32_t x = 0; x < width; ++x, src += 4) grey[x] = FastLuminance(src[r], src[g], src[b]);
 }
 
 void CBmpRowDecoder::Decode32Masks(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
     const Channel c[3] = {Channel(d.m_masks[0]), Channel(d.m_masks[1]), Channel(d.m_masks[2])};
-    for (int32_t x = 0; x < d.m_width; ++x, src += 4) {
+    const int32_t width = d.m_width;
+    for (int32_t x = 0; x < width; ++x, src += 4) {
         const uint32_t px = (uint32_t)src[0] | ((uint32_t)src[1] << 8) | ((uint32_t)src[2] << 16) |
                             ((uint32_t)src[3] << 24);
         grey[x] = MaskedGrey(c, px);

@@ -29,12 +29,10 @@ private:
     static void Decode8(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey);
     static void Decode16(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey);
     static void Decode24(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey);
+    static void Decode24Wide(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey); // AVX2
     static void Decode32Bytes(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey);
     static void Decode32Masks(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey);
 
-    // 24 and 32 bits: the three terms of Luminance times 2^28 / 1000 (rounded up), so that their
-    // sum shifted right by 28 is Luminance exactly (checked for every sum there is, up to 255500).
-    uint64_t m_red[256], m_green[256], m_blue[256];
     DecodeFn m_decode = nullptr;
     int32_t m_width = 0;
     uint8_t m_palette[256] = {};

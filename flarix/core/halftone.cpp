@@ -34,11 +34,13 @@ CHalftone::CHalftone(int32_t method, int32_t brightness, int32_t width) : m_meth
     BrightnessCurve(brightness, m_level);
     if (method == kHalftoneErrorDiffusion) {
         m_error.assign((size_t)width + 2, 0);
+        m_right.resize(kValues);
         m_shares.resize(kValues);
         for (int i = 0; i < kValues; ++i) {
             const int value = kLowestValue + i;
             const int err = value - (value < kThreshold ? 0 : 255);
-            m_shares[(size_t)i] = {err * 7 / 16, err * 3 / 16, err * 5 / 16, err * 1 / 16};
+            m_right[(size_t)i] = err * 7 / 16;
+            m_shares[(size_t)i] = {err * 3 / 16, err * 5 / 16, err * 1 / 16};
         }
         return;
     }
@@ -84,16 +86,19 @@ void CHalftone::TableRow(const uint8_t* g, uint8_t* dots) const
 void CHalftone::DiffusionRow(const uint8_t* grey, uint8_t* dots)
 {
     int* e = m_error.data();
+    const int* rightShare = m_right.data();
     const Shares* shares = m_shares.data();
     int right = 0;     // 7/16 of the last dot's error, for this dot
     int belowLeft = 0; // the next row's cell below-left of this dot so far (from the two dots before)
     int below = 0;     // the next row's cell below this dot so far (1/16 of the dot before)
     uint8_t byte = 0;
-    for (int32_t x = 0; x < m_width; ++x) {
-        const int value = m_level[grey[x]] + e[x + 1] + right;
+    const uint8_t* level = m_level;
+    const int32_t width = m_width; // locals: the stores below could change members for all the compiler knows
+    for (int32_t x = 0; x < width; ++x) {
+        const int value = level[grey[x]] + e[x + 1] + right;
         const bool black = value < kThreshold;
         const Shares& share = shares[value - kLowestValue];
-        right = share.right;
+        right = rightShare[value - kLowestValue];
         e[x] = belowLeft + share.belowLeft;
         belowLeft = below + share.below;
         below = share.belowRight;

@@ -30,8 +30,9 @@ private:
     static constexpr int kLowestValue = -256;
     static constexpr int kValues = 768;
     struct Shares {
-        int right, belowLeft, below, belowRight;
+        int belowLeft, below, belowRight;
     };
+    std::vector<int> m_right; // the share to the right, apart: the next dot waits for it
     std::vector<Shares> m_shares;
 };
 
