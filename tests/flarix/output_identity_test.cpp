@@ -52,9 +52,9 @@ const ExpectedOutput kExpected[] = {
 };
 
 // What the control does with a bitmap file: the one-bit BMP, and the NV block when it fits.
-void AddConversion(CDigest& d, const std::vector<uint8_t>& file, const ConversionSettings& s)
+void AddConversion(CDigest& d, const std::vector<uint8_t>& bitmap, const ConversionSettings& s)
 {
-    CMemorySource source(file.data(), file.size());
+    CMemorySource source(bitmap.data(), bitmap.size());
     CBmpBandReader reader;
     ASSERT_EQ(reader.Open(source), BmpError::None);
     int32_t w = 0, h = 0;
@@ -62,8 +62,8 @@ void AddConversion(CDigest& d, const std::vector<uint8_t>& file, const Conversio
     d.AddNumber(size == ConvertError::None ? 0 : 1);
     if (size != ConvertError::None) return;
     std::vector<uint8_t> bmp;
-    CMemorySink file(bmp);
-    CMonoBmpWriter writer(file, w, h);
+    CMemorySink bmpFile(bmp);
+    CMonoBmpWriter writer(bmpFile, w, h);
     ASSERT_TRUE(writer.Begin());
     Bytes job;
     CNvBlockWriter block(job, w, h);
