@@ -1,7 +1,6 @@
-// The conversion band by band: the file is read a piece at a time and each byte about once (run-length
-// data twice), rows
-// reach a sink in order in whole bytes of rows, and a file that fails or a sink that refuses half
-// way stops the conversion with its reason.
+// The conversion band by band: the file is read in bounded stretches and each byte about once
+// (run-length data twice), rows reach a sink in order in whole bytes of rows, and a file that fails
+// or a sink that refuses half way stops the conversion with its reason.
 #include "bmp_fixture.h"
 #include "core/bmp_reader.h"
 #include "core/conversion.h"
@@ -65,7 +64,7 @@ BmpForm Rle8(const std::vector<Rgb>& palette)
     return f;
 }
 
-TEST(BandConversion, ReadsAFileInPiecesAndEachByteAboutOnce)
+TEST(BandConversion, ReadsAFileInBoundedStretchesAndEachByteAboutOnce)
 {
     std::vector<Rgb> greys;
     for (int g = 0; g < 256; ++g) greys.push_back({(uint8_t)g, (uint8_t)g, (uint8_t)g});

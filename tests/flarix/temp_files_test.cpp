@@ -41,7 +41,7 @@ private:
     DWORD m_had = 0;
 };
 
-TEST_F(TempFiles, WritesThePiecesAtTheirOffsetsInAnyOrder)
+TEST_F(TempFiles, WritesEachStretchAtItsOffsetInAnyOrder)
 {
     CTempImageFiles files;
     const std::string path = files.Write([](IByteSink& sink) {
