@@ -1,22 +1,84 @@
-// Benchmark of the Flarix conversion: for a 576 x 2304 logo and a 4000 x 3000 photo (24-bit BMPs
-// made in memory) and each halftone method, the time per image of reading the bitmap, converting
-// it and writing the one-bit BMP (and, when it fits, the NV image block). Prints milliseconds per
-// image; asserts nothing. Usage: flarix_bench [repetitions]
+// Benchmark of the Flarix conversion; asserts nothing. Two modes:
+//   flarix_bench [repetitions]
+//     in process: a 576 x 2304 logo and a 4000 x 3000 photo (24-bit BMPs made in memory), each
+//     halftone method: reading the bitmap, converting it (brightness 4), writing the one-bit BMP
+//     into memory and, when it fits, building the NV image block. Prints the median milliseconds
+//     per image and the peak heap of one conversion.
+//   flarix_bench --file IN.bmp OUT.bmp METHOD
+//     file to file, as the control does it: reads IN.bmp, converts it with brightness 5, writes
+//     OUT.bmp and builds the NV image block when the image fits one. Time the whole process from
+//     outside to compare it with another program.
 #include "core/bmp_reader.h"
 #include "core/conversion.h"
+#include "core/device_status.h"
 #include "core/mono_bmp_writer.h"
 #include "core/nv_commands.h"
-#include "core/nv_limits.h"
+#include "heap_meter.h"
+#include "stdio_files.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
+#include <string>
 #include <vector>
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
 
 using namespace flarix;
 
 namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  flarix_bench [REPETITIONS]\n"
+    "      in process: a 576 x 2304 logo and a 4000 x 3000 photo, each halftone method; prints the\n"
+    "      median milliseconds per image and the peak heap of a conversion (default 11 repetitions)\n"
+    "  flarix_bench --file IN.bmp OUT.bmp METHOD\n"
+    "      file to file: converts IN.bmp with brightness 5 into the one-bit OUT.bmp (replaced by a new\n"
+    "      file) and builds the NV image block when it fits; METHOD is ordered, diffusion or threshold\n"
+    "      (or 0, 1, 2)\n"
+    "  flarix_bench --help\n";
+
+const char* const kMethodNames[] = {"Indexed Order", "Error Diffusion", "Threshold"};
+
+struct JobResult {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t nvStatus = kStatusSuccess;
+    size_t nvBytes = 0;
+};
+
+// Reads, converts, writes the one-bit BMP and builds the NV block when it fits.
+bool RunJob(IByteSource& in, IByteSink& out, const ConversionSettings& s, JobResult& r)
+{
+    CBmpBandReader reader;
+    if (reader.Open(in) != BmpError::None) {
+        std::fprintf(stderr, "not a bitmap the control reads\n");
+        return false;
+    }
+    if (ConvertedSize(reader.Width(), reader.Height(), s, r.width, r.height) != ConvertError::None) {
+        std::fprintf(stderr, "the converted image would be too large\n");
+        return false;
+    }
+    CMonoBmpWriter writer(out, r.width, r.height);
+    Bytes job;
+    CNvBlockWriter block(job, r.width, r.height);
+    r.nvStatus = block.Begin();
+    CMonoRowTee both(writer, block);
+    IMonoRowSink& sink = r.nvStatus == kStatusSuccess ? static_cast<IMonoRowSink&>(both) : writer;
+    if (!writer.Begin() || ConvertRows(reader, s, sink) != ConvertError::None) {
+        std::fprintf(stderr, "conversion failed\n");
+        return false;
+    }
+    r.nvBytes = job.size();
+    return true;
+}
+
+double Megabytes(size_t bytes) { return bytes / (1024.0 * 1024.0); }
+
+// --- in process -------------------------------------------------------------------------------
 
 void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
 {
@@ -51,60 +113,132 @@ template <class Pick> std::vector<uint8_t> MakeBmp24(int w, int h, Pick pick)
 
 struct Case {
     const char* name;
-    std::vector<uint8_t> bmp;
+    const std::vector<uint8_t>* bmp;
     int rollPaper;
 };
 
-double MillisecondsPerImage(const Case& c, int method, int repetitions)
+struct Measure {
+    double medianMs = 0;
+    size_t peakHeap = 0;
+};
+
+Measure InProcess(const Case& c, int method, int repetitions)
 {
-    const auto start = std::chrono::steady_clock::now();
-    size_t sink = 0;
+    const ConversionSettings s{method, 4, c.rollPaper, kRotate0};
+    std::vector<double> ms;
+    Measure m;
     for (int i = 0; i < repetitions; ++i) {
-        GreyImage grey;
-        MonoImage mono;
-        if (ReadBmpGrey(c.bmp.data(), c.bmp.size(), grey) != BmpError::None ||
-            ConvertToMono(grey, {method, 4, c.rollPaper, kRotate0}, mono) != ConvertError::None) {
-            std::fprintf(stderr, "%s: conversion failed\n", c.name);
-            std::exit(1);
+        bench::ResetHeapPeak();
+        const size_t before = bench::HeapInUse();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            CMemorySource in(c.bmp->data(), c.bmp->size());
+            std::vector<uint8_t> bmp;
+            CMemorySink out(bmp);
+            JobResult r;
+            if (!RunJob(in, out, s, r)) std::exit(1);
         }
-        sink += WriteMonoBmp(mono).size();
-        if (NvImageFits(mono.width, mono.height)) {
-            Bytes job;
-            AppendNvImageBlock(job, mono);
-            sink += job.size();
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        ms.push_back(spent.count());
+        m.peakHeap = std::max(m.peakHeap, bench::HeapPeak() - before);
+    }
+    std::sort(ms.begin(), ms.end());
+    m.medianMs = ms[ms.size() / 2];
+    return m;
+}
+
+int RunInProcess(int repetitions)
+{
+    uint32_t seed = 12345;
+    auto noise = [&seed]() { return (seed = seed * 1103515245u + 12345u) >> 24; };
+    const std::vector<uint8_t> logo = MakeBmp24(576, 2304, [](int x, int y) {
+        const bool stroke = ((x / 24) % 3 == 0) || ((y / 48) % 4 == 0);
+        const uint32_t g = stroke ? 0 : (uint32_t)(255 - y * 200 / 2304);
+        return g << 16 | g << 8 | g;
+    });
+    const std::vector<uint8_t> photo = MakeBmp24(4000, 3000, [&](int x, int y) {
+        const uint32_t r = (uint32_t)(x * 255 / 3999), g = (uint32_t)(y * 255 / 2999);
+        const uint32_t b = noise();
+        return r << 16 | g << 8 | b;
+    });
+    const Case cases[] = {
+        {"logo 576 x 2304", &logo, 0},
+        {"photo 4000 x 3000", &photo, 0},
+        {"photo 4000 x 3000, roll paper", &photo, 1},
+    };
+    std::printf("%-32s %-16s %12s %14s\n", "image", "method", "ms / image", "peak heap MB");
+    for (const Case& c : cases)
+        for (int m = 0; m < 3; ++m) {
+            const Measure r = InProcess(c, m, repetitions);
+            std::printf("%-32s %-16s %12.2f %14.2f\n", c.name, kMethodNames[m], r.medianMs, Megabytes(r.peakHeap));
         }
+    return 0;
+}
+
+// --- file to file -----------------------------------------------------------------------------
+
+int MethodOf(const std::string& name)
+{
+    if (name == "ordered" || name == "0") return kHalftoneIndexedOrder;
+    if (name == "diffusion" || name == "1") return kHalftoneErrorDiffusion;
+    if (name == "threshold" || name == "2") return kHalftoneThreshold;
+    return -1;
+}
+
+int RunFile(const char* inPath, const char* outPath, const char* methodName)
+{
+    const int method = MethodOf(methodName);
+    if (method < 0) {
+        std::fprintf(stderr, "unknown method \"%s\"\n%s", methodName, kUsage);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    bench::CStdioSource in;
+    bench::CStdioSink out;
+    if (!in.Open(inPath)) {
+        std::fprintf(stderr, "cannot read %s\n", inPath);
+        return 1;
+    }
+    // A new file, as the control's: rewriting an existing one can make the file system write the
+    // old one out first, which would be timed too.
+    std::remove(outPath);
+    if (!out.Open(outPath)) {
+        std::fprintf(stderr, "cannot write %s\n", outPath);
+        return 1;
+    }
+    JobResult r;
+    if (!RunJob(in, out, {method, kBrightnessNeutral, 0, kRotate0}, r)) return 1;
+    if (!out.Close()) {
+        std::fprintf(stderr, "cannot write %s\n", outPath);
+        return 1;
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    if (sink == 0) std::fprintf(stderr, "nothing written\n");
-    return spent.count() / repetitions;
+    std::printf("%s: %d x %d dots, %s, NV block %s; %.1f ms, peak heap %.2f MB", outPath, r.width, r.height,
+                kMethodNames[method], r.nvStatus == kStatusSuccess ? std::to_string(r.nvBytes).append(" bytes").c_str() : "does not fit",
+                spent.count(), Megabytes(bench::HeapPeak()));
+#if defined(__unix__)
+    struct rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) std::printf(", peak resident %.2f MB", usage.ru_maxrss / 1024.0);
+#endif
+    std::printf("\n");
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    uint32_t seed = 12345;
-    auto noise = [&seed]() { return (seed = seed * 1103515245u + 12345u) >> 24; };
-    const Case cases[] = {
-        {"logo 576 x 2304", MakeBmp24(576, 2304, [](int x, int y) {
-             const bool stroke = ((x / 24) % 3 == 0) || ((y / 48) % 4 == 0);
-             const uint32_t g = stroke ? 0 : (uint32_t)(255 - y * 200 / 2304);
-             return g << 16 | g << 8 | g;
-         }), 0},
-        {"photo 4000 x 3000", MakeBmp24(4000, 3000, [&](int x, int y) {
-             const uint32_t r = (uint32_t)(x * 255 / 3999), g = (uint32_t)(y * 255 / 2999);
-             const uint32_t b = noise();
-             return r << 16 | g << 8 | b;
-         }), 0},
-        {"photo 4000 x 3000, roll paper", std::vector<uint8_t>(), 1},
-    };
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    all[2].bmp = all[1].bmp;
-    const char* methods[] = {"Indexed Order", "Error Diffusion", "Threshold"};
-    std::printf("%-32s %-16s %12s\n", "image", "method", "ms / image");
-    for (const Case& c : all)
-        for (int m = 0; m < 3; ++m)
-            std::printf("%-32s %-16s %12.1f\n", c.name, methods[m], MillisecondsPerImage(c, m, repetitions));
-    return 0;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--file") == 0) {
+        if (argc != 5) {
+            std::fprintf(stderr, "%s", kUsage);
+            return 2;
+        }
+        return RunFile(argv[2], argv[3], argv[4]);
+    }
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    return RunInProcess(repetitions);
 }

@@ -1,7 +1,8 @@
-// The conversion of a grey image to the printer's one-bit image: rotation, fitting to the roll
-// paper's printable width, brightness and halftone, in this order.
+// The conversion of grey rows to the printer's one-bit rows: rotation, fitting to the roll
+// paper's printable width, brightness and halftone, in this order, a band of rows at a time.
 #pragma once
 #include "images.h"
+#include "row_streams.h"
 #include <cstdint>
 
 namespace flarix {
@@ -28,15 +29,22 @@ struct ConversionSettings {
 // True when every setting is inside its range.
 bool SettingsValid(const ConversionSettings& s);
 
-enum class ConvertError { None, BadSettings, TooLarge };
+enum class ConvertError {
+    None,
+    BadSettings,
+    TooLarge,    // the source, or its fit to the roll, is larger than the control handles
+    ReadFailed,  // the source could not be read
+    WriteFailed, // the sink refused rows
+};
 
-// Converts; TooLarge when fitting to the roll would make an image larger than the control handles.
+// Size of the converted image of a width x height source.
+ConvertError ConvertedSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& outWidth,
+                           int32_t& outHeight);
+
+// Converts the source's rows into the sink, band by band from the top.
+ConvertError ConvertRows(IGreyRows& source, const ConversionSettings& s, IMonoRowSink& sink);
+
+// Converts a grey image in memory.
 ConvertError ConvertToMono(const GreyImage& source, const ConversionSettings& s, MonoImage& out);
-
-// The single steps, for the tests and the benchmark.
-GreyImage Rotate(const GreyImage& source, int32_t rotation);
-GreyImage ResizeToWidth(const GreyImage& source, int32_t width); // box filter; height keeps the ratio
-void ApplyBrightness(GreyImage& image, int32_t brightness);
-MonoImage Halftone(const GreyImage& image, int32_t method);
 
 } // namespace flarix

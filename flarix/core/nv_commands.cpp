@@ -2,6 +2,7 @@
 #include "nv_commands.h"
 #include "device_status.h"
 #include "nv_limits.h"
+#include <algorithm>
 #include <initializer_list>
 
 namespace flarix {
@@ -27,30 +28,61 @@ void AppendDefineFeatureImagesHeader(Bytes& job, int32_t kind, int32_t count)
     AppendVendor(job, kFnDefineFeatureImages, {(uint8_t)kind, (uint8_t)count});
 }
 
-int32_t AppendNvImageBlock(Bytes& job, const MonoImage& image)
+CNvBlockWriter::CNvBlockWriter(Bytes& job, int32_t width, int32_t height)
+    : m_job(job), m_width(width), m_height(height), m_start(job.size())
 {
-    if (!NvImageFits(image.width, image.height)) return kStatusImageOutOfRange;
-    const int32_t xBytes = (image.width + 7) / 8;  // width in units of 8 dots
-    const int32_t yBytes = (image.height + 7) / 8; // height in units of 8 dots
+}
+
+int32_t CNvBlockWriter::Begin()
+{
+    if (!NvImageFits(m_width, m_height)) return kStatusImageOutOfRange;
+    const int32_t xBytes = (m_width + 7) / 8;  // width in units of 8 dots
+    const int32_t yBytes = (m_height + 7) / 8; // height in units of 8 dots
     const size_t dataBytes = (size_t)xBytes * 8 * (size_t)yBytes;
-    if (job.size() + 4 + dataBytes > kMaxJobBytes) return kStatusJobTooLarge;
-    job.insert(job.end(), {(uint8_t)(xBytes & 0xFF), (uint8_t)(xBytes >> 8), (uint8_t)(yBytes & 0xFF),
-                           (uint8_t)(yBytes >> 8)});
-    size_t at = job.size();
-    job.resize(at + dataBytes, 0);
-    // Column after column from the left; in each column bytes from the top, the top dot in bit 7.
-    for (int32_t x = 0; x < xBytes * 8; ++x) {
-        for (int32_t row = 0; row < yBytes; ++row, ++at) {
-            if (x >= image.width) continue;
-            uint8_t b = 0;
-            for (int32_t bit = 0; bit < 8; ++bit) {
-                const int32_t y = row * 8 + bit;
-                if (y < image.height && image.Black(x, y)) b |= (uint8_t)(0x80 >> bit);
-            }
-            job[at] = b;
+    if (m_start + 4 + dataBytes > kMaxJobBytes) return kStatusJobTooLarge;
+    m_job.insert(m_job.end(), {(uint8_t)(xBytes & 0xFF), (uint8_t)(xBytes >> 8), (uint8_t)(yBytes & 0xFF),
+                               (uint8_t)(yBytes >> 8)});
+    m_data = m_job.size();
+    m_job.resize(m_data + dataBytes, 0);
+    return kStatusSuccess;
+}
+
+void CNvBlockWriter::Cancel() { m_job.resize(m_start); }
+
+// Column after column from the left; in each column bytes from the top, the top dot in bit 7. Byte
+// row r of column c is at c * yBytes + r; eight rows of one row byte make that byte of eight
+// columns, a transpose of 8 x 8 bits.
+bool CNvBlockWriter::PutRows(int32_t first, int32_t count, const uint8_t* rows)
+{
+    if (m_data == 0 || first < 0 || count < 0 || first % 8 != 0 || first + count > m_height) return false;
+    const size_t stride = MonoStride(m_width);
+    const size_t yBytes = ((size_t)m_height + 7) / 8;
+    for (int32_t top = 0; top < count; top += 8) {
+        const size_t r = (size_t)(first + top) / 8;
+        const int32_t n = std::min(8, count - top);
+        uint8_t* column = m_job.data() + m_data + r;
+        for (size_t xb = 0; xb < stride; ++xb) {
+            uint64_t m = 0; // row i in byte 7 - i
+            for (int32_t i = 0; i < n; ++i) m |= (uint64_t)rows[(size_t)(top + i) * stride + xb] << (56 - 8 * i);
+            if (m == 0) continue; // the block is zero already
+            uint64_t t = (m ^ (m >> 7)) & 0x00AA00AA00AA00AAull;
+            m ^= t ^ (t << 7);
+            t = (m ^ (m >> 14)) & 0x0000CCCC0000CCCCull;
+            m ^= t ^ (t << 14);
+            t = (m ^ (m >> 28)) & 0x00000000F0F0F0F0ull;
+            m ^= t ^ (t << 28);
+            for (int j = 0; j < 8; ++j) column[(xb * 8 + (size_t)j) * yBytes] = (uint8_t)(m >> (56 - 8 * j));
         }
     }
-    return kStatusSuccess;
+    return true;
+}
+
+int32_t AppendNvImageBlock(Bytes& job, const MonoImage& image)
+{
+    CNvBlockWriter block(job, image.width, image.height);
+    const int32_t status = block.Begin();
+    if (status == kStatusSuccess) block.PutRows(0, image.height, image.rows.data());
+    return status;
 }
 
 void AppendPrintNvImage(Bytes& job, int32_t number, int32_t mode)

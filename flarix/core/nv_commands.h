@@ -3,6 +3,7 @@
 // family FS ( V pL pH fn [parameters] for the feature images, the options, the sample and erasing.
 #pragma once
 #include "images.h"
+#include "row_streams.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,9 +31,28 @@ void AppendDefineNvImagesHeader(Bytes& job, int32_t count);
 // FS ( V 3 0 1 kind c: the header of the definition of a feature's c images (c blocks follow).
 void AppendDefineFeatureImagesHeader(Bytes& job, int32_t kind, int32_t count);
 
-// One image block, xL xH yL yH d1 ... dk, in FS q's vertical column layout. Returns
-// kStatusImageOutOfRange for an image FS q cannot hold and kStatusJobTooLarge when the job would
-// exceed kMaxJobBytes; the job is unchanged then.
+// One image block, xL xH yL yH d1 ... dk, in FS q's vertical column layout, appended to a job as
+// the image's rows are converted: each band of 8 rows becomes one byte of every column.
+class CNvBlockWriter : public IMonoRowSink {
+public:
+    CNvBlockWriter(Bytes& job, int32_t width, int32_t height);
+    // Appends the block's size and room for its data. Returns kStatusImageOutOfRange for an image
+    // FS q cannot hold and kStatusJobTooLarge when the job would exceed kMaxJobBytes; the job is
+    // unchanged then.
+    int32_t Begin();
+    bool PutRows(int32_t first, int32_t count, const uint8_t* rows) override;
+    // Takes the block off the job again (a conversion that failed half-way).
+    void Cancel();
+
+private:
+    Bytes& m_job;
+    int32_t m_width;
+    int32_t m_height;
+    size_t m_start;     // the job's size before the block
+    size_t m_data = 0;  // where d1 is
+};
+
+// The block of an image in memory; the statuses of CNvBlockWriter::Begin.
 int32_t AppendNvImageBlock(Bytes& job, const MonoImage& image);
 
 // FS p n m: print NV bit image n in mode m (0 normal, 1 double width, 2 double height, 3 both).

@@ -1,4 +1,5 @@
-// CFlarix: argument checks, bitmap reading and conversion, and the jobs to the printer.
+// CFlarix: argument checks, bitmap reading and conversion, and the jobs to the printer. A bitmap is
+// read, converted and written a band of rows at a time.
 #include "flarix.h"
 #include "core/bmp_reader.h"
 #include "core/device_jobs.h"
@@ -6,7 +7,7 @@
 #include "core/mono_bmp_writer.h"
 #include "core/nv_commands.h"
 #include "core/nv_limits.h"
-#include "win/file_bytes.h"
+#include "win/file_source.h"
 #include <new>
 
 using namespace flarix;
@@ -20,11 +21,11 @@ const char kDocCommand[] = "Flarix NV image command";
 const char kDocOptions[] = "Flarix printer options";
 const char kDocSample[] = "Flarix sample print";
 
-bool LoadGrey(const std::string& path, GreyImage& grey)
+// Opens a bitmap file for reading in bands; false when it cannot be read or is not a bitmap the
+// control reads.
+bool OpenBitmap(const std::string& path, CFileSource& file, CBmpBandReader& reader)
 {
-    std::vector<uint8_t> bytes;
-    return ReadFileBytes(path, kMaxBmpFileBytes, bytes) &&
-           ReadBmpGrey(bytes.data(), bytes.size(), grey) == BmpError::None;
+    return file.Open(path, kMaxBmpFileBytes) && reader.Open(file) == BmpError::None;
 }
 
 // Runs an operation; memory exhaustion becomes a status instead of an exception.
@@ -51,11 +52,9 @@ void CFlarix::GetBitmapInfo(const std::string& bitmapPath, int32_t& info, int32_
 {
     info = height = width = 0;
     try {
-        std::vector<uint8_t> bytes;
+        CFileSource file;
         BmpInfo bi;
-        if (!ReadFileBytes(bitmapPath, kMaxBmpFileBytes, bytes) ||
-            ReadBmpInfo(bytes.data(), bytes.size(), bi) != BmpError::None)
-            return;
+        if (!file.Open(bitmapPath, kMaxBmpFileBytes) || ReadBmpInfo(file, bi) != BmpError::None) return;
         info = bi.bitCount;
         height = bi.height;
         width = bi.width;
@@ -66,12 +65,16 @@ void CFlarix::GetBitmapInfo(const std::string& bitmapPath, int32_t& info, int32_
 std::string CFlarix::Convert(const std::string& bitmapPath, const ConversionSettings& settings)
 {
     try {
-        GreyImage grey;
-        MonoImage mono;
-        if (!SettingsValid(settings) || !LoadGrey(bitmapPath, grey) ||
-            ConvertToMono(grey, settings, mono) != ConvertError::None)
+        CFileSource file;
+        CBmpBandReader reader;
+        int32_t width = 0, height = 0;
+        if (!SettingsValid(settings) || !OpenBitmap(bitmapPath, file, reader) ||
+            ConvertedSize(reader.Width(), reader.Height(), settings, width, height) != ConvertError::None)
             return std::string();
-        return m_files.Write(WriteMonoBmp(mono));
+        return m_files.Write([&](IByteSink& sink) {
+            CMonoBmpWriter writer(sink, width, height);
+            return writer.Begin() && ConvertRows(reader, settings, writer) == ConvertError::None;
+        });
     } catch (const std::bad_alloc&) {
         return std::string();
     }
@@ -92,11 +95,19 @@ std::string CFlarix::ConvertImage(const std::string& bitmapPath, int16_t halfton
 int32_t CFlarix::AppendConverted(std::vector<uint8_t>& job, const std::string& bitmapPath,
                                  const ConversionSettings& settings)
 {
-    GreyImage grey;
-    if (!LoadGrey(bitmapPath, grey)) return kStatusBadBitmap;
-    MonoImage mono;
-    if (ConvertToMono(grey, settings, mono) != ConvertError::None) return kStatusImageOutOfRange;
-    return AppendNvImageBlock(job, mono);
+    CFileSource file;
+    CBmpBandReader reader;
+    if (!OpenBitmap(bitmapPath, file, reader)) return kStatusBadBitmap;
+    int32_t width = 0, height = 0;
+    if (ConvertedSize(reader.Width(), reader.Height(), settings, width, height) != ConvertError::None)
+        return kStatusImageOutOfRange;
+    CNvBlockWriter block(job, width, height);
+    if (int32_t s = block.Begin()) return s;
+    if (ConvertRows(reader, settings, block) != ConvertError::None) { // the file could not be read after all
+        block.Cancel();
+        return kStatusBadBitmap;
+    }
+    return kStatusSuccess;
 }
 
 int32_t CFlarix::UploadNvImageList(int32_t port, const std::string& printerName, const std::string& fileList,

@@ -34,7 +34,8 @@ std::string Text(const MonoImage& m)
 size_t BlackCount(const MonoImage& m)
 {
     size_t n = 0;
-    for (uint8_t d : m.dots) n += d;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) n += m.Black(x, y);
     return n;
 }
 

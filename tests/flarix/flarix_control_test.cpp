@@ -22,11 +22,10 @@ MonoImage ReadMono(const std::string& path)
 {
     const std::vector<uint8_t> bytes = ReadAll(path);
     GreyImage g;
-    MonoImage m;
     EXPECT_EQ(ReadBmpGrey(bytes.data(), bytes.size(), g), BmpError::None) << path;
-    m.width = g.width;
-    m.height = g.height;
-    for (uint8_t p : g.pixels) m.dots.push_back(p == 0);
+    MonoImage m(g.width, g.height);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) m.Set(x, y, g.At(x, y) == 0);
     return m;
 }
 

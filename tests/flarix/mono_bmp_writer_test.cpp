@@ -9,10 +9,8 @@ namespace {
 
 void ExpectRoundTrip(int width)
 {
-    MonoImage m;
-    m.width = width;
-    m.height = 5;
-    for (int i = 0; i < m.width * m.height; ++i) m.dots.push_back((i % 3 == 0) || (i % 7 == 1));
+    MonoImage m(width, 5);
+    for (int i = 0; i < m.width * m.height; ++i) m.Set(i % width, i / width, (i % 3 == 0) || (i % 7 == 1));
     const std::vector<uint8_t> file = WriteMonoBmp(m);
 
     GreyImage g;
@@ -38,10 +36,8 @@ TEST(MonoBmp, ReadsBackDotForDotAtEveryWidth)
 
 TEST(MonoBmp, PaletteIsBlackThenWhite)
 {
-    MonoImage m;
-    m.width = 1;
-    m.height = 1;
-    m.dots = {1};
+    MonoImage m(1, 1);
+    m.Set(0, 0, true);
     const std::vector<uint8_t> f = WriteMonoBmp(m);
     EXPECT_EQ((std::vector<uint8_t>(f.begin() + 54, f.begin() + 62)), (std::vector<uint8_t>{0, 0, 0, 0, 255, 255, 255, 0}));
     EXPECT_EQ(f[62], 0x00); // the black dot is index 0

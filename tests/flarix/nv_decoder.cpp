@@ -33,15 +33,13 @@ bool ReadImage(Reader& r, DecodedImage& img, std::string& error)
     const size_t k = (size_t)img.widthBytes * img.heightBytes * 8;
     const uint8_t* d = nullptr;
     if (!r.Take(k, d)) return error = "image data cut short", false;
-    img.dots.width = img.widthBytes * 8;
-    img.dots.height = img.heightBytes * 8;
-    img.dots.dots.assign((size_t)img.dots.width * img.dots.height, 0);
+    img.dots = flarix::MonoImage(img.widthBytes * 8, img.heightBytes * 8);
     // Column by column; each column heightBytes bytes from the top; bit 7 is the upper dot.
     for (int x = 0; x < img.dots.width; ++x)
         for (int row = 0; row < img.heightBytes; ++row) {
             const uint8_t b = d[(size_t)x * img.heightBytes + row];
             for (int bit = 0; bit < 8; ++bit)
-                img.dots.dots[(size_t)(row * 8 + bit) * img.dots.width + x] = (b >> (7 - bit)) & 1;
+                img.dots.Set(x, row * 8 + bit, (b >> (7 - bit)) & 1);
         }
     return true;
 }

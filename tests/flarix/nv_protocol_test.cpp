@@ -14,11 +14,8 @@ namespace {
 
 MonoImage Dots(int w, int h, std::initializer_list<std::pair<int, int>> black)
 {
-    MonoImage m;
-    m.width = w;
-    m.height = h;
-    m.dots.assign((size_t)w * h, 0);
-    for (auto [x, y] : black) m.dots[(size_t)y * w + x] = 1;
+    MonoImage m(w, h);
+    for (auto [x, y] : black) m.Set(x, y, true);
     return m;
 }
 
@@ -48,7 +45,7 @@ TEST(NvImageBlock, LaysOutColumnsTopByteFirstWithTheTopDotInBit7)
 TEST(NvImageBlock, DecodesBackToTheImageWithWhitePadding)
 {
     MonoImage m = Dots(13, 11, {});
-    for (size_t i = 0; i < m.dots.size(); ++i) m.dots[i] = (i * 7 % 3) == 0;
+    for (int i = 0; i < 13 * 11; ++i) m.Set(i % 13, i / 13, (i * 7 % 3) == 0);
     Bytes job;
     AppendDefineNvImagesHeader(job, 1);
     ASSERT_EQ(AppendNvImageBlock(job, m), kStatusSuccess);

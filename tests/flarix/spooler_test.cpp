@@ -130,10 +130,9 @@ protected:
         const std::vector<uint8_t> bytes = ReadAll(flarix.ConvertImageNoRotation(path, halftone, brightness, 0));
         GreyImage g;
         EXPECT_EQ(ReadBmpGrey(bytes.data(), bytes.size(), g), BmpError::None);
-        MonoImage m;
-        m.width = g.width;
-        m.height = g.height;
-        for (uint8_t p : g.pixels) m.dots.push_back(p == 0);
+        MonoImage m(g.width, g.height);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) m.Set(x, y, g.At(x, y) == 0);
         return m;
     }
 

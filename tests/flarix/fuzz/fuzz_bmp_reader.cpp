@@ -1,11 +1,14 @@
 // Fuzz target of the BMP reader (libFuzzer interface). Every input that decodes also goes through
-// the conversion, the one-bit writer and the NV image encoder, when it is small.
+// the conversion, the one-bit writer and the NV image encoder, when it is small: once from a grey
+// image in memory and once band by band from the file, as the control converts.
 #include "../bmp_fixture.h"
 #include "core/bmp_reader.h"
 #include "core/conversion.h"
+#include "core/device_status.h"
 #include "core/mono_bmp_writer.h"
 #include "core/nv_commands.h"
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -24,9 +27,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int64_t w = s.rotation & 1 ? grey.height : grey.width, h = s.rotation & 1 ? grey.width : grey.height;
     if (576 * (576 * h / w) > 1 << 17) s.rollPaper = 0; // fits taller than 227 dots only cost time
     if (ConvertToMono(grey, s, mono) != ConvertError::None) return 0;
-    WriteMonoBmp(mono);
+    const std::vector<uint8_t> bmp = WriteMonoBmp(mono);
     Bytes job;
     AppendNvImageBlock(job, mono);
+
+    CMemorySource file(data, size);
+    CBmpBandReader reader;
+    if (reader.Open(file) != BmpError::None) std::abort(); // decoded whole, so it opens
+    std::vector<uint8_t> bandBmp;
+    CMemorySink bandFile(bandBmp);
+    CMonoBmpWriter writer(bandFile, mono.width, mono.height);
+    Bytes bandJob;
+    CNvBlockWriter block(bandJob, mono.width, mono.height);
+    const bool fits = block.Begin() == kStatusSuccess;
+    CMonoRowTee both(writer, block);
+    if (!writer.Begin() || ConvertRows(reader, s, fits ? static_cast<IMonoRowSink&>(both) : writer) != ConvertError::None)
+        std::abort();
+    if (bandBmp != bmp || (fits && bandJob != job)) std::abort(); // the two roads make the same bytes
     return 0;
 }
 

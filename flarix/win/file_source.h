@@ -1,0 +1,27 @@
+// A bitmap file read at offsets through the Win32 file functions (ANSI paths, as the tools pass
+// them), so that the conversion reads it a band at a time instead of whole.
+#pragma once
+#include "core/byte_io.h"
+#include <cstdint>
+#include <string>
+
+namespace flarix {
+
+class CFileSource : public IByteSource {
+public:
+    CFileSource() = default;
+    ~CFileSource();
+    CFileSource(const CFileSource&) = delete;
+    CFileSource& operator=(const CFileSource&) = delete;
+
+    // False when the file cannot be opened or holds more than maxBytes.
+    bool Open(const std::string& path, uint64_t maxBytes);
+    uint64_t Size() const override { return m_size; }
+    bool ReadAt(uint64_t offset, uint8_t* data, size_t size) override;
+
+private:
+    void* m_file = nullptr; // HANDLE, INVALID_HANDLE_VALUE never kept
+    uint64_t m_size = 0;
+};
+
+} // namespace flarix
