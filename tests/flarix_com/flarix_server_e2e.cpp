@@ -48,14 +48,12 @@ Picture BlackAndWhite(int width, int height) { return Pattern(width, height, {kB
 
 flarix::MonoImage Dots(const Picture& picture, bool quarterTurn = false)
 {
-    flarix::MonoImage m;
-    m.width = quarterTurn ? picture.height : picture.width;
-    m.height = quarterTurn ? picture.width : picture.height;
+    flarix::MonoImage m(quarterTurn ? picture.height : picture.width, quarterTurn ? picture.width : picture.height);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) {
             // Turned clockwise: the new (x, y) is the old (y, height - 1 - x).
             const Rgb& p = quarterTurn ? picture.At(y, picture.height - 1 - x) : picture.At(x, y);
-            m.dots.push_back(p == kBlack ? 1 : 0);
+            m.Set(x, y, p == kBlack);
         }
     return m;
 }
@@ -272,10 +270,9 @@ TEST_F(FlarixServer, EveryOperationByDispatchIdWithTheToolsArgumentTypes)
         ASSERT_EQ(flarix::BmpError::None,
                   flarix::ReadBmpGrey(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), grey))
             << file;
-        flarix::MonoImage dots;
-        dots.width = grey.width;
-        dots.height = grey.height;
-        for (uint8_t g : grey.pixels) dots.dots.push_back(g == 0 ? 1 : 0);
+        flarix::MonoImage dots(grey.width, grey.height);
+        for (int32_t y = 0; y < grey.height; ++y)
+            for (int32_t x = 0; x < grey.width; ++x) dots.Set(x, y, grey.At(x, y) == 0);
         EXPECT_TRUE(dots == expected) << file;
     }
 
