@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the programs' icons and pictures into installer/res/art and uninstaller/res/art.
+"""Writes the programs' icons and pictures into installer/res/art, uninstaller/res/art,
+logolist/res/art and logomaker/res/art.
 
 Usage: make_art.py [icons|pictures|all]   (default: all)
 The output depends on nothing but this script, so running it again gives the same bytes.
@@ -27,6 +28,10 @@ def write(folder, name, data):
 
 
 def make_icons():
+    import logolist_art
+    logolist_art.make(ROOT, write)
+    import tessle_art
+    tessle_art.make_icons(ROOT, write)
     for stem, maker in icons.INSTALLER_ICONS:
         write(INSTALLER_ART, stem + ".ico", ico_bytes(maker()))
     for stem, maker in icons.UNINSTALLER_ICONS:
@@ -35,6 +40,8 @@ def make_icons():
 
 def make_pictures():
     import pictures
+    import tessle_art
+    tessle_art.make_pictures(ROOT, write)
     for res_id, maker in pictures.INTERFACE_PICTURES:
         write(INSTALLER_ART, "bitmap%d.bmp" % res_id, bmp_bytes(maker()))
 
