@@ -1,16 +1,16 @@
-// CFlarixControl: the logo list tool's hold on the Flarix control ("FLARIXLib.Flarix"), reached
+// CFlarixControl: the logo list tool's hold on the Flarix control (kFlarixProgId), reached
 // late-bound through IDispatch. One member per call the tool makes (dispatch ids 1-4); each passes
 // its arguments in the control's order, typed and by value or by reference as the tool's call
 // sites give them (the caller's own variables where by reference). Every member returns false when
 // the call itself fails (control not created, Invoke refused); results are then left alone.
 #pragma once
 #include "dispatch_caller.h"
+#include "flarix_host.h"
 #include <cstdint>
 #include <string>
 
 class CFlarixControl {
 public:
-    static constexpr const char* kProgId = "FLARIXLib.Flarix";
     enum DispatchId : DISPID {
         kGetBitmapInfo = 1,
         kNvImageCommand = 2,
@@ -18,7 +18,7 @@ public:
         kUploadNvImageList = 4,
     };
 
-    HRESULT Create() { return m_caller.Create(kProgId); }
+    HRESULT Create() { return m_caller.Create(kFlarixProgId); }
     // Takes an object the program already holds, in place of Create.
     void Attach(IDispatch* dispatch) { m_caller.Attach(dispatch); }
     bool IsCreated() const { return m_caller.IsCreated(); }

@@ -181,9 +181,7 @@ BOOL frmFlarix::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
 void frmFlarix::OnLoad()
 {
     if (FAILED(m_flarix.Create())) {
-        MsgBox(std::string("The Flarix control (") + CFlarixControl::kProgId +
-                   ") cannot be created: Flarix.ocx is missing or not registered.\r\nThe program ends.",
-               MB_OK | MB_ICONEXCLAMATION, kAppTitle);
+        SayFlarixMissing(kAppTitle);
         Unload();
         return;
     }

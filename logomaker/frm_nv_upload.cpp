@@ -1,6 +1,7 @@
 // frmNVUpload: layout, loading, the list, the conversion preview, the uploads and the options.
 #include "frm_nv_upload.h"
 #include "core/nv_limits.h"
+#include "flarix_host.h"
 #include "frm_preview.h"
 #include "frm_progress.h"
 #include "logo_list_file.h"
@@ -14,7 +15,6 @@
 namespace {
 constexpr char kAppTitle[] = "ORVEN Tessle Utility Version 1.30";
 constexpr char kListFileName[] = "\\TessleFiles.ini";
-constexpr char kProgId[] = "FLARIXLib.Flarix";
 constexpr char kCommunicationError[] = "Communication error. Can not be transmitted.";
 
 struct UploadKind {
@@ -173,10 +173,7 @@ void frmNVUpload::CreateControls()
 void frmNVUpload::OnLoad()
 {
     // The control is created with the window; without it the tool can do nothing.
-    if (FAILED(Flarix.Create(kProgId))) {
-        MsgBox("The Flarix control (Flarix.ocx) cannot be started: it is not registered on this computer.\r\n"
-               "The program ends.",
-               MB_OK | MB_ICONEXCLAMATION, kAppTitle);
+    if (!CreateFlarixOrSay(Flarix, kAppTitle)) {
         Unload();
         return;
     }
