@@ -39,7 +39,9 @@ int CCheckListBox::GetTextHeight()
 {
     if (m_cyText == 0 && m_hWnd) {
         CClientDC dc(m_hWnd);
+        // While the list is being created it has no font yet; a dialog gives it its own font.
         HFONT font = GetFont();
+        if (!font) font = (HFONT)::SendMessageA(::GetParent(m_hWnd), WM_GETFONT, 0, 0);
         CSelectObject keep(dc, font);
         TEXTMETRICA tm{};
         dc.GetTextMetrics(&tm);
@@ -52,13 +54,6 @@ int CCheckListBox::CalcMinimumItemHeight()
 {
     int h = GetTextHeight();
     return h > kCheckBoxSize + 2 ? h : kCheckBoxSize + 2;
-}
-
-void CCheckListBox::PreSubclassWindow()
-{
-    CListBox::PreSubclassWindow();
-    if ((GetStyle() & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)) == (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS))
-        SetItemHeight(0, (UINT)CalcMinimumItemHeight());
 }
 
 void CCheckListBox::MeasureItem(LPMEASUREITEMSTRUCT mis)

@@ -30,14 +30,13 @@ public:
     // Draws the item's text; the rectangle given starts right of the check box.
     void DrawItem(LPDRAWITEMSTRUCT dis) override;
     void MeasureItem(LPMEASUREITEMSTRUCT mis) override;
-    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
 protected:
     // Draws the check box, then calls DrawItem for the rest of the item.
     void PreDrawItem(LPDRAWITEMSTRUCT dis);
-    // Height of the list box's font (measured once).
+    // Height of the list box's font, or of its dialog's while the list has none (measured once).
     int GetTextHeight();
     // Toggles item i as a click on its check box does, and tells the parent.
     void ToggleByUser(int i);

@@ -1,15 +1,19 @@
-// CDialog: the dialog's window is subclassed at WM_INITDIALOG, so from then on every message goes
-// through WindowProc; unhandled messages reach the dialog manager's procedure, whose dialog
-// procedure (DlgProc) returns FALSE for them.
+// CDialog: the dialog's window is bound to the object when it is created (before its first
+// message, WM_SETFONT and the controls' WM_MEASUREITEM included), so every message goes through
+// WindowProc; unhandled messages reach the dialog manager's procedure, whose dialog procedure
+// (DlgProc) returns FALSE for them.
 #include "dialog.h"
 #include "app.h"
+#include <cassert>
 
 INT_PTR CALLBACK CDialog::DlgProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg != WM_INITDIALOG) return FALSE;
+    // Only when the binding at creation did not happen (a window created by a hook of someone
+    // else's first): bind at WM_INITDIALOG, where the object comes with the message.
+    if (msg != WM_INITDIALOG || CWnd::FromHandlePermanent(wnd)) return FALSE;
     auto* dlg = reinterpret_cast<CDialog*>(lp);
     if (!dlg || !dlg->SubclassWindow(wnd)) return TRUE;
-    return dlg->WindowProc(WM_INITDIALOG, wp, lp);
+    return GuardedWindowProc(*dlg, WM_INITDIALOG, wp, lp);
 }
 
 INT_PTR CDialog::DoModal()
@@ -22,8 +26,12 @@ INT_PTR CDialog::DoModal()
         if (active) parent = active;
         else if (main && main != this) parent = main->m_hWnd;
     }
-    INT_PTR r = ::DialogBoxParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), parent, DlgProc,
-                                  reinterpret_cast<LPARAM>(this));
+    INT_PTR r;
+    {
+        CBindNextCreated binding(this);
+        r = ::DialogBoxParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), parent, DlgProc,
+                              reinterpret_cast<LPARAM>(this));
+    }
     m_modal = false;
     return r;
 }
@@ -36,8 +44,12 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     // Without a parent the dialog belongs to the application's main window.
     CWnd* main = AfxGetMainWnd();
     HWND owner = parent ? parent->m_hWnd : (main && main != this ? main->m_hWnd : nullptr);
-    HWND wnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, DlgProc,
-                                    reinterpret_cast<LPARAM>(this));
+    HWND wnd;
+    {
+        CBindNextCreated binding(this);
+        wnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, DlgProc,
+                                   reinterpret_cast<LPARAM>(this));
+    }
     return wnd != nullptr;
 }
 
@@ -73,8 +85,42 @@ BOOL CDialog::UpdateData(BOOL save)
 
 LRESULT CDialog::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_INITDIALOG) return OnInitDialog();
+    switch (msg) {
+    case WM_INITDIALOG: {
+        m_initialised = true;
+        m_initialising = true;
+        m_placedItself = false;
+        BOOL result = OnInitDialog();
+        m_initialising = false;
+        // A top-level dialog that did not place itself opens centred on its owner (a main dialog
+        // on the screen's work area).
+        if (!m_placedItself && !(GetStyle() & WS_CHILD)) CenterWindow();
+        return result;
+    }
+    case WM_WINDOWPOSCHANGING:
+        if (m_initialising && !(reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_NOMOVE)) m_placedItself = true;
+        break;
+    case WM_MEASUREITEM:
+        // A control measures itself while it is being created, before OnInitDialog binds it:
+        // bind that one control now, so that the measurement reaches its object.
+        if (wp && !m_initialised) BindControlEarly((int)wp);
+        break;
+    case WM_NCDESTROY:
+        m_initialised = false;
+        break;
+    default:
+        break;
+    }
     return CWnd::WindowProc(msg, wp, lp);
+}
+
+void CDialog::BindControlEarly(int id)
+{
+    HWND ctl = ::GetDlgItem(m_hWnd, id);
+    if (!ctl || CWnd::FromHandlePermanent(ctl)) return;
+    CDataExchange dx(this, FALSE);
+    dx.m_nBindOnlyId = id;
+    DoDataExchange(&dx);
 }
 
 BOOL CDialog::OnCommand(WPARAM wp, LPARAM)
@@ -94,12 +140,18 @@ BOOL CDialog::OnCommand(WPARAM wp, LPARAM)
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
+    if (dx->m_nBindOnlyId && dx->m_nBindOnlyId != id) return;
     if (control.m_hWnd) return;
-    control.SubclassWindow(dx->PrepareCtrl(id));
+    HWND ctl = dx->PrepareCtrl(id);
+    assert(ctl && "DDX_Control: the dialog has no control with this id");
+    BOOL bound = control.SubclassWindow(ctl);
+    assert(bound && "DDX_Control: the control is already bound to another object");
+    (void)bound;
 }
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
 {
+    if (dx->m_nBindOnlyId) return;
     HWND ctl = dx->PrepareCtrl(id);
     if (dx->m_bSaveAndValidate) {
         CWnd::FromHandle(ctl)->GetWindowText(value);

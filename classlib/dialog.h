@@ -7,6 +7,9 @@ public:
     CDataExchange(CWnd* dlg, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dlg) {}
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
+    // Non-zero: only DDX_Control of this id binds, and nothing is exchanged (a control bound
+    // while it is being created).
+    int m_nBindOnlyId = 0;
     HWND PrepareCtrl(int id) const { return ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
 };
 
@@ -15,6 +18,9 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // Exchanges a control's window text with a string.
 void DDX_Text(CDataExchange* dx, int id, CString& value);
 
+// A dialog object is bound to its window when the window is created, so every message reaches
+// WindowProc. A top-level dialog that does not move itself in OnInitDialog is centred on its
+// owner, or on the screen when it has none.
 class CDialog : public CWnd {
 public:
     CDialog() = default;
@@ -39,6 +45,12 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 protected:
+    // Binds the control of this id through DoDataExchange, before OnInitDialog does.
+    void BindControlEarly(int id);
+
     bool m_modal = false;
+    bool m_initialising = false;  // inside OnInitDialog
+    bool m_initialised = false;   // OnInitDialog has run
+    bool m_placedItself = false;  // moved during OnInitDialog
     static INT_PTR CALLBACK DlgProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 };

@@ -39,14 +39,6 @@ BOOL CBitmap::LoadBitmap(UINT id)
     return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)));
 }
 
-BOOL CDC::CreateCompatibleDC(HDC other)
-{
-    if (m_owned && m_hDC) ::DeleteDC(m_hDC);
-    m_hDC = ::CreateCompatibleDC(other);
-    m_owned = true;
-    return m_hDC != nullptr;
-}
-
 CSize CDC::GetTextExtent(LPCSTR s, int n) const
 {
     SIZE sz{0, 0};

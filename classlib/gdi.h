@@ -1,7 +1,109 @@
-// Geometry types and GDI wrappers. Ownership is in the type: CGdiObject and CDC delete/release what
-// they created or were given with ownership; FromHandle() wrappers borrow and never delete.
+// Geometry types, GDI wrappers and owners of GDI and USER handles. Ownership is in the type:
+// - CGdiObject (CBrush, CPen, CFont, CBitmap) owns its object and deletes it; a borrowed object is
+//   held as its plain handle (HFONT, HBITMAP, ...), never in a CGdiObject.
+// - CUniqueHandle owners (CFontHandle, CBitmapHandle, CBrushHandle, CIconHandle, CCursorHandle,
+//   CMenuHandle) free their handle when replaced or destroyed; COwnedOrBorrowed holds one handle
+//   that is either owned or borrowed, chosen where it is set.
+// - CDC only borrows its DC; CMemoryDC owns the DC it creates; CPaintDC and CClientDC end their
+//   paint or release their DC; CSelectObject puts the previous object back.
 #pragma once
 #include <windows.h>
+
+// Freeing functions of the handle owners.
+struct GdiObjectFree {
+    void operator()(HGDIOBJ h) const { ::DeleteObject(h); }
+};
+struct IconFree {
+    void operator()(HICON h) const { ::DestroyIcon(h); }
+};
+struct CursorFree {
+    void operator()(HCURSOR h) const { ::DestroyCursor(h); }
+};
+struct MenuFree {
+    void operator()(HMENU h) const { ::DestroyMenu(h); }
+};
+
+// Owns one handle: frees it when replaced or destroyed. Movable, not copyable.
+template <class H, class Free>
+class CUniqueHandle {
+public:
+    CUniqueHandle() = default;
+    explicit CUniqueHandle(H h) : m_h(h) {}
+    ~CUniqueHandle() { Reset(); }
+    CUniqueHandle(CUniqueHandle&& other) noexcept : m_h(other.Release()) {}
+    CUniqueHandle& operator=(CUniqueHandle&& other) noexcept
+    {
+        Reset(other.Release());
+        return *this;
+    }
+    CUniqueHandle(const CUniqueHandle&) = delete;
+    CUniqueHandle& operator=(const CUniqueHandle&) = delete;
+
+    H Get() const { return m_h; }
+    explicit operator bool() const { return m_h != nullptr; }
+    // Frees the held handle (unless it is h) and holds h.
+    void Reset(H h = nullptr)
+    {
+        if (m_h && m_h != h) Free()(m_h);
+        m_h = h;
+    }
+    // Gives the handle up without freeing it.
+    H Release()
+    {
+        H h = m_h;
+        m_h = nullptr;
+        return h;
+    }
+
+private:
+    H m_h = nullptr;
+};
+
+using CFontHandle = CUniqueHandle<HFONT, GdiObjectFree>;
+using CBitmapHandle = CUniqueHandle<HBITMAP, GdiObjectFree>;
+using CBrushHandle = CUniqueHandle<HBRUSH, GdiObjectFree>;
+using CIconHandle = CUniqueHandle<HICON, IconFree>;
+using CCursorHandle = CUniqueHandle<HCURSOR, CursorFree>;
+using CMenuHandle = CUniqueHandle<HMENU, MenuFree>;
+
+// One handle that is either owned (freed when let go) or borrowed (left to its owner).
+template <class H, class Free>
+class COwnedOrBorrowed {
+public:
+    H Get() const { return m_owned ? m_owned.Get() : m_borrowed; }
+    bool Owns() const { return static_cast<bool>(m_owned); }
+    // Lets the current handle go, then owns h.
+    void Own(H h)
+    {
+        Reset();
+        m_owned.Reset(h);
+    }
+    // Lets the current handle go, then borrows h.
+    void Borrow(H h)
+    {
+        Reset();
+        m_borrowed = h;
+    }
+    // Takes over the held handle: from now on it is freed when let go.
+    void Adopt()
+    {
+        if (m_borrowed) m_owned.Reset(m_borrowed);
+        m_borrowed = nullptr;
+    }
+    // Lets the current handle go (freeing it when owned).
+    void Reset()
+    {
+        m_owned.Reset();
+        m_borrowed = nullptr;
+    }
+
+private:
+    CUniqueHandle<H, Free> m_owned;
+    H m_borrowed = nullptr;
+};
+
+using CBitmapOwnedOrBorrowed = COwnedOrBorrowed<HBITMAP, GdiObjectFree>;
+using CFontOwnedOrBorrowed = COwnedOrBorrowed<HFONT, GdiObjectFree>;
 
 class CPoint : public POINT {
 public:
@@ -47,7 +149,7 @@ public:
     bool operator!=(const RECT& r) const { return !(*this == r); }
 };
 
-// Base of the GDI object wrappers: owns its handle unless attached as borrowed.
+// Base of the GDI object wrappers: owns its handle and deletes it (Detach gives it up).
 class CGdiObject {
 public:
     CGdiObject() = default;
@@ -96,20 +198,20 @@ public:
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
 
-// Device context. A CDC built by FromHandle() or Attach() borrows; CreateCompatibleDC owns.
+// Device context, borrowed: a CDC never deletes or releases its DC (see CMemoryDC, CPaintDC and
+// CClientDC for the ones that end their DC).
 class CDC {
 public:
     CDC() = default;
-    virtual ~CDC() { if (m_owned && m_hDC) ::DeleteDC(m_hDC); }
+    virtual ~CDC() = default;
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     explicit CDC(HDC borrowed) : m_hDC(borrowed) {}
 
     operator HDC() const { return m_hDC; }
     HDC GetSafeHdc() const { return m_hDC; }
-    void Attach(HDC h) { m_hDC = h; m_owned = false; }
+    void Attach(HDC borrowed) { m_hDC = borrowed; }
     HDC Detach() { HDC h = m_hDC; m_hDC = nullptr; return h; }
-    BOOL CreateCompatibleDC(HDC other);
 
     HGDIOBJ SelectObject(HGDIOBJ obj) { return ::SelectObject(m_hDC, obj); }
     HGDIOBJ SelectStockObject(int id) { return ::SelectObject(m_hDC, ::GetStockObject(id)); }
@@ -148,8 +250,13 @@ public:
     int SetStretchBltMode(int m) { return ::SetStretchBltMode(m_hDC, m); }
 
     HDC m_hDC = nullptr;
-protected:
-    bool m_owned = false;
+};
+
+// A memory DC compatible with another DC (the screen for NULL), owned: deleted on destruction.
+class CMemoryDC : public CDC {
+public:
+    explicit CMemoryDC(HDC compatibleWith) { m_hDC = ::CreateCompatibleDC(compatibleWith); }
+    ~CMemoryDC() override { if (m_hDC) ::DeleteDC(m_hDC); }
 };
 
 // BeginPaint/EndPaint pair for one WM_PAINT.

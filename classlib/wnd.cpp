@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <cassert>
+#include <exception>
 
 namespace {
 const char kBindingProp[] = "classlib.CWnd";
@@ -82,7 +83,11 @@ BOOL CWnd::SubclassWindow(HWND wnd)
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 {
-    return SubclassWindow(::GetDlgItem(parent->m_hWnd, (int)id));
+    HWND item = ::GetDlgItem(parent->m_hWnd, (int)id);
+    assert(item && "SubclassDlgItem: the parent has no control with this id");
+    BOOL ok = SubclassWindow(item);
+    assert(ok && "SubclassDlgItem: the control is already bound");
+    return ok;
 }
 
 HWND CWnd::UnsubclassWindow()
@@ -110,11 +115,30 @@ HWND CWnd::Detach()
 LRESULT CALLBACK ClasslibCbtHook(int code, WPARAM wp, LPARAM lp)
 {
     if (code == HCBT_CREATEWND && t_creating) {
+        // The first window created is the object's: bind it before its first message and stop
+        // watching, so that windows created later (a dialog's controls, a modal loop) pass by.
         CWnd* wnd = t_creating;
         t_creating = nullptr;
-        wnd->SubclassWindow((HWND)wp);
+        ::UnhookWindowsHookEx(t_cbtHook);
+        t_cbtHook = nullptr;
+        BOOL bound = wnd->SubclassWindow((HWND)wp);
+        assert(bound && "a window being created is already bound");
+        (void)bound;
     }
-    return ::CallNextHookEx(t_cbtHook, code, wp, lp);
+    return ::CallNextHookEx(nullptr, code, wp, lp);
+}
+
+CWnd::CBindNextCreated::CBindNextCreated(CWnd* wnd) : m_outer(t_creating), m_outerHook(t_cbtHook)
+{
+    t_creating = wnd;
+    t_cbtHook = ::SetWindowsHookExA(WH_CBT, ClasslibCbtHook, nullptr, ::GetCurrentThreadId());
+}
+
+CWnd::CBindNextCreated::~CBindNextCreated()
+{
+    if (t_cbtHook) ::UnhookWindowsHookEx(t_cbtHook);  // no window was created
+    t_cbtHook = m_outerHook;
+    t_creating = m_outer;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCTA&)
@@ -146,16 +170,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     cs.lpCreateParams = param;
     if (!PreCreateWindow(cs)) return FALSE;
 
-    CWnd* outer = t_creating;
-    t_creating = this;
-    HHOOK hook = ::SetWindowsHookExA(WH_CBT, ClasslibCbtHook, nullptr, ::GetCurrentThreadId());
-    HHOOK outerHook = t_cbtHook;
-    t_cbtHook = hook;
-    HWND wnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
-                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    ::UnhookWindowsHookEx(hook);
-    t_cbtHook = outerHook;
-    t_creating = outer;  // also when the hook never ran
+    HWND wnd;
+    {
+        CBindNextCreated binding(this);
+        wnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
+                                cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    }
     if (!wnd) {
         if (m_hWnd) Unbind();
         return FALSE;
@@ -168,13 +188,41 @@ BOOL CWnd::DestroyWindow()
     return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
 }
 
+namespace {
+// Reports an exception that reached a window procedure through the debugger output.
+void ReportEscapedException(UINT msg, const char* what)
+{
+    char line[320];
+    wsprintfA(line, "classlib: exception in the window procedure (message 0x%04X): %.256s\n", msg, what);
+    ::OutputDebugStringA(line);
+}
+}
+
+LRESULT CWnd::GuardedWindowProc(CWnd& wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    // No exception may cross into the system's code: report it and give the default result.
+    try {
+        return wnd.WindowProc(msg, wp, lp);
+    } catch (const std::exception& e) {
+        ReportEscapedException(msg, e.what());
+    } catch (...) {
+        ReportEscapedException(msg, "unknown exception");
+    }
+    try {
+        return wnd.DefWindowProc(msg, wp, lp);
+    } catch (...) {
+        ReportEscapedException(msg, "exception in the default procedure");
+        return 0;
+    }
+}
+
 LRESULT CALLBACK CWnd::StdWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     CWnd* wnd = FromHandlePermanent(hwnd);
     if (!wnd) return ::DefWindowProcA(hwnd, msg, wp, lp);
     MSG saved = t_current;
     t_current = MSG{hwnd, msg, wp, lp, 0, {0, 0}};
-    LRESULT result = wnd->WindowProc(msg, wp, lp);
+    LRESULT result = GuardedWindowProc(*wnd, msg, wp, lp);
     t_current = saved;
     if (msg == WM_NCDESTROY) {
         wnd->Unbind();

@@ -121,6 +121,22 @@ public:
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
 
 protected:
+    // While it lives, the next window created on this thread is bound to the object before the
+    // window's first message (a CBT hook that removes itself once it has bound the window).
+    class CBindNextCreated {
+    public:
+        explicit CBindNextCreated(CWnd* wnd);
+        ~CBindNextCreated();
+        CBindNextCreated(const CBindNextCreated&) = delete;
+        CBindNextCreated& operator=(const CBindNextCreated&) = delete;
+    private:
+        CWnd* m_outer;
+        HHOOK m_outerHook;
+    };
+    // Runs wnd.WindowProc; an exception is reported through the debugger output and the message
+    // gets the default procedure's result.
+    static LRESULT GuardedWindowProc(CWnd& wnd, UINT msg, WPARAM wp, LPARAM lp);
+
     WNDPROC m_pfnSuper = nullptr;
     static LRESULT CALLBACK StdWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     void Bind(HWND wnd);

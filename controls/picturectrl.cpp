@@ -62,19 +62,13 @@ BOOL CPictureCtrl::Create(const RECT& rect, CWnd* pParent, UINT nID, DWORD dwSty
     return CWnd::Create(nullptr, nullptr, dwStyle, rect, pParent, nID, nullptr);
 }
 
-void CPictureCtrl::ReleaseBitmap()
-{
-    HBITMAP old = (HBITMAP)m_bitmap.Detach();
-    if (old && (m_bDeleteReplaced || m_bLoadedHere)) ::DeleteObject(old);
-    m_bLoadedHere = false;
-}
-
 void CPictureCtrl::AttachBitmap(HBITMAP hBitmap, bool bLoadedHere)
 {
-    if (hBitmap == (HBITMAP)m_bitmap.GetSafeHandle()) return;
-    ReleaseBitmap();
-    m_bitmap.Attach(hBitmap);
-    m_bLoadedHere = bLoadedHere && hBitmap;
+    if (hBitmap == m_bitmap.Get()) return;
+    // A bitmap loaded here is the control's; one set from outside is borrowed, unless deletion
+    // has been switched on.
+    if (bLoadedHere || m_bDeleteReplaced) m_bitmap.Own(hBitmap);
+    else m_bitmap.Borrow(hBitmap);
     BITMAP bm{};
     if (hBitmap && ::GetObjectA(hBitmap, sizeof bm, &bm)) {
         m_nBitmapWidth = bm.bmWidth;
@@ -118,8 +112,9 @@ BOOL CPictureCtrl::LoadBitmapFile(LPCSTR pszPath)
 
 HBITMAP CPictureCtrl::GetBitmap(BOOL bDrop)
 {
-    if (!bDrop) return (HBITMAP)m_bitmap.GetSafeHandle();
+    if (!bDrop) return m_bitmap.Get();
     m_bDeleteReplaced = TRUE;
+    m_bitmap.Adopt();
     SetBitmap((HBITMAP) nullptr);
     return nullptr;
 }
@@ -283,9 +278,8 @@ void CPictureCtrl::OnPaint()
     CRect client;
     GetClientRect(client);
     const int W = client.Width(), H = client.Height();
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    CSelectObject selected(memory, m_bitmap.GetSafeHandle());
+    CMemoryDC memory(dc);
+    CSelectObject selected(memory, m_bitmap.Get());
     dc.SetStretchBltMode(HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
 

@@ -76,21 +76,19 @@ public:
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
-    // Attaches hBitmap (letting the current one go) and records whether the control owns it.
+    // Attaches hBitmap, letting the current one go (deleted when the control owns it); the control
+    // owns hBitmap when it loaded it or when deletion is switched on.
     void AttachBitmap(HBITMAP hBitmap, bool bLoadedHere);
-    // Detaches the current bitmap, deleting it when the control is to delete it.
-    void ReleaseBitmap();
     // Computes the destination rectangle, offsets and fitted zoom; repaints when asked.
     void RecalcLayout(BOOL bRepaint);
     void OnPaint();
     void OnSize();
 
-    CBitmap m_bitmap;
+    CBitmapOwnedOrBorrowed m_bitmap;
     HBRUSH m_hBackground;          // not owned
     LONG m_nBitmapWidth = 0;
     LONG m_nBitmapHeight = 0;
-    BYTE m_bDeleteReplaced = FALSE;
-    bool m_bLoadedHere = false;    // the attached bitmap was loaded by this control
+    BYTE m_bDeleteReplaced = FALSE;  // GetBitmap(TRUE) has switched deletion on
     int m_nSizingMode = kNaturalSize;
     int m_nAlignX = kAlignStart;
     int m_nAlignY = kAlignStart;

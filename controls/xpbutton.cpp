@@ -14,8 +14,8 @@ const int kMaxCaption = 255;
 CXPButton::CXPButton()
     : m_bFlat(TRUE), m_bHovering(FALSE), m_bPressed(FALSE), m_bFocused(FALSE), m_bDisabled(FALSE),
       m_bDefault(FALSE), m_bCheckBoxMode(FALSE), m_nAlign(xpb::kAlignLeft), m_bDrawBorder(TRUE),
-      m_bFocusInFlat(FALSE), m_crColors{}, m_hMenu(nullptr), m_hMenuOwner(nullptr), m_bMenuShowing(FALSE),
-      m_icons{}, m_hCursor(nullptr), m_hReplacedCursor(nullptr), m_bHoverAlways(TRUE), m_bChecked(FALSE),
+      m_bFocusInFlat(FALSE), m_crColors{}, m_hMenuOwner(nullptr), m_bMenuShowing(FALSE),
+      m_icons{}, m_hReplacedCursor(nullptr), m_bHoverAlways(TRUE), m_bChecked(FALSE),
       m_nHoverTimer(0), m_szURL{}
 {
     ReleaseIcons(FALSE);
@@ -27,8 +27,6 @@ CXPButton::~CXPButton()
 {
     ReleaseIcons(TRUE);
     if (m_hReplacedCursor) ::SetCursor(m_hReplacedCursor);
-    if (m_hCursor) ::DestroyCursor(m_hCursor);
-    if (m_hMenu) ::DestroyMenu(m_hMenu);
 }
 
 void CXPButton::Repaint()
@@ -60,10 +58,14 @@ DWORD CXPButton::SetIcon(HICON first, DWORD firstWidth, DWORD firstHeight, HICON
         m_icons[xpb::kActiveIcon] = {first, firstWidth, firstHeight};
         if (second) m_icons[xpb::kNormalIcon] = {second, secondWidth, secondHeight};
         if (third) m_icons[xpb::kDisabledIcon] = {third, thirdWidth, thirdHeight};
+        // The button owns what it was given; the same handle given twice is owned once.
+        m_ownedIcons[xpb::kActiveIcon].Reset(first);
+        m_ownedIcons[xpb::kNormalIcon].Reset(second != first ? second : nullptr);
+        m_ownedIcons[xpb::kDisabledIcon].Reset(third != first && third != second ? third : nullptr);
     } else {
         // Without a first icon the others are not kept; the button was given them, so it frees them.
-        if (second) ::DestroyIcon(second);
-        if (third && third != second) ::DestroyIcon(third);
+        CIconHandle givenSecond(second);
+        CIconHandle givenThird(third != second ? third : nullptr);
     }
     Repaint();
     return kStatusOk;
@@ -124,12 +126,11 @@ DWORD CXPButton::SetHoverAlways(BOOL always)
 DWORD CXPButton::SetBtnCursor(int cursorId, BOOL repaint)
 {
     if (m_hReplacedCursor) ::SetCursor(m_hReplacedCursor);
-    if (m_hCursor) ::DestroyCursor(m_hCursor);
-    m_hCursor = nullptr;
+    m_hCursor.Reset();
     m_hReplacedCursor = nullptr;
     if (!cursorId) return kStatusOk;
-    m_hCursor = (HCURSOR)::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(cursorId), IMAGE_CURSOR, 0, 0,
-                                      LR_DEFAULTCOLOR);
+    m_hCursor.Reset((HCURSOR)::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(cursorId), IMAGE_CURSOR, 0, 0,
+                                          LR_DEFAULTCOLOR));
     if (repaint) Repaint();
     return m_hCursor ? kStatusOk : kStatusNoResource;
 }
@@ -156,12 +157,11 @@ DWORD CXPButton::SetURL(LPCSTR url)
 
 DWORD CXPButton::SetMenu(UINT menuId, HWND owner, BOOL repaint)
 {
-    if (m_hMenu) ::DestroyMenu(m_hMenu);
-    m_hMenu = nullptr;
+    m_hMenu.Reset();
     m_hMenuOwner = nullptr;
     m_bMenuShowing = FALSE;
     if (menuId) {
-        m_hMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(menuId));
+        m_hMenu.Reset(::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(menuId)));
         m_hMenuOwner = owner;
         if (!m_hMenu) return kStatusNoResource;
     }
@@ -171,11 +171,9 @@ DWORD CXPButton::SetMenu(UINT menuId, HWND owner, BOOL repaint)
 
 void CXPButton::ReleaseIcons(BOOL destroy)
 {
-    for (int i = 0; i < xpb::kIconSlots; ++i) {
-        HICON icon = m_icons[i].hIcon;
-        bool earlier = false;  // the same handle given twice is destroyed once
-        for (int j = 0; j < i; ++j) earlier = earlier || m_icons[j].hIcon == icon;
-        if (destroy && icon && !earlier) ::DestroyIcon(icon);
+    for (CIconHandle& owned : m_ownedIcons) {
+        if (destroy) owned.Reset();
+        else owned.Release();
     }
     for (IconEntry& e : m_icons) e = {nullptr, 0, 0};
 }
@@ -298,7 +296,7 @@ BOOL CXPButton::OnClicked()
         m_bChecked = !m_bChecked;
         Repaint();
     } else if (m_hMenu) {
-        HMENU popup = ::GetSubMenu(m_hMenu, 0);
+        HMENU popup = ::GetSubMenu(m_hMenu.Get(), 0);
         CRect window;
         GetWindowRect(&window);
         m_bMenuShowing = TRUE;
@@ -376,7 +374,7 @@ void CXPButton::OnLButtonDown()
 BOOL CXPButton::OnSetCursor()
 {
     if (!m_hCursor) return (BOOL)Default();
-    HCURSOR previous = ::SetCursor(m_hCursor);
+    HCURSOR previous = ::SetCursor(m_hCursor.Get());
     if (!m_hReplacedCursor) m_hReplacedCursor = previous;
     return TRUE;
 }

@@ -86,7 +86,7 @@ protected:
     LRESULT OnSetStyle(WPARAM style, LPARAM redraw);
     LRESULT OnMouseLeave();
 
-    // Destroys the icons when asked, then clears all three entries.
+    // Destroys the icons when asked (else gives them up), then clears all three entries.
     void ReleaseIcons(BOOL destroy);
     // Leaves the hover state (flat look only): timer off, cursor back, repaint.
     void EndHover();
@@ -111,11 +111,12 @@ protected:
     BOOL m_bDrawBorder;
     BOOL m_bFocusInFlat;
     COLORREF m_crColors[xpb::kColorSlots];
-    HMENU m_hMenu;             // owned
+    CMenuHandle m_hMenu;
     HWND m_hMenuOwner;
     BOOL m_bMenuShowing;
-    IconEntry m_icons[xpb::kIconSlots];  // owned
-    HCURSOR m_hCursor;         // owned
+    IconEntry m_icons[xpb::kIconSlots];            // the icons shown, by slot
+    CIconHandle m_ownedIcons[xpb::kIconSlots];     // the same icons, each distinct one owned once
+    CCursorHandle m_hCursor;
     HCURSOR m_hReplacedCursor;
     BOOL m_bHoverAlways;
     BOOL m_bChecked;

@@ -14,13 +14,14 @@
 #include "interface_dlg.h"
 #include "print_processor.h"
 #include "printer_names.h"
+#include "res/marvane_ids.h"
 #include "tcpip_port.h"
 #include "usb_search.h"
 #include <cstring>
 
 namespace {
 
-enum { kIdInstall = 1000, kIdExit = 1012 };
+enum { kIdInstall = IDC_INSTALL, kIdExit = IDC_EXIT };
 const char kUsbPortName[] = "USBPOS0";
 const char kForcedPort[] = "COM1:";
 

@@ -5,19 +5,20 @@
 #include "install_sequence.h"
 #include "model_list.h"
 #include "printer_names.h"
+#include "res/marvane_ids.h"
 #include <cstring>
 
 namespace {
-const int kIconInstall = 145;
-const int kIconExit = 146;
+const int kIconInstall = IDI_INSTALL;
+const int kIconExit = IDI_EXIT;
 enum {
-    kIdInstall = 1000,
-    kIdExit = 1012,
-    kIdProgress = 1013,
-    kIdStatus = 1015,
-    kIdModelList = 1019,
-    kIdCloneCheck = 1047,
-    kIdCloneCount = 1048,
+    kIdInstall = IDC_INSTALL,
+    kIdExit = IDC_EXIT,
+    kIdProgress = IDC_PROGRESS,
+    kIdStatus = IDC_STATUS,
+    kIdModelList = IDC_MODEL_LIST,
+    kIdCloneCheck = IDC_CLONE_CHECK,
+    kIdCloneCount = IDC_CLONE_COUNT,
 };
 }  // namespace
 

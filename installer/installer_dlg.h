@@ -3,11 +3,12 @@
 #pragma once
 #include "classlib.h"
 #include "program_dialog.h"
+#include "res/marvane_ids.h"
 #include "xpbutton.h"
 
 class CInstallerDlg : public CProgramDialog {
 public:
-    enum { IDD = 102 };
+    enum { IDD = IDD_MARVANE_DIALOG };
     CInstallerDlg();
     ~CInstallerDlg() override;
 

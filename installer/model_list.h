@@ -19,5 +19,6 @@ struct InstalledPrinter {
 std::vector<int> FindInstalledEntries(const std::vector<InstalledPrinter>& printers,
                                       const char (*names)[128], int count);
 
-// The local printers as the spooler lists them at level 2; ok is false when none is listed.
+// The local printers as the spooler lists them at level 2; empty when none is listed or the
+// spooler cannot list them.
 std::vector<InstalledPrinter> EnumLocalPrinters();

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Installs everything the build and the tests need on a fresh Debian machine (run as root).
 set -e
-pkgs="cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth imagemagick googletest"
+pkgs="cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth imagemagick googletest fonts-wine fonts-liberation"
+# fonts-wine and fonts-liberation (metric-compatible with Arial) give the dialogs the faces their
+# templates were laid out with; without them Wine falls back to wider faces and clips labels.
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -58,42 +58,80 @@ void CUninstallerDlg::OnUninstall()
     CloseAfterRemoval();
 }
 
+// The steps of one printer's removal, walked in order: a step shows its start row (and pauses
+// when asked), runs its action, then shows its end row and pauses. A step marked for the last
+// printer runs only when this printer is the last of a run that removes every listed printer.
+struct CUninstallerDlg::RemovalStep {
+    const char* startText;  // none: no start row
+    int startPosition;
+    bool pauseAfterStart;
+    bool (CUninstallerDlg::*action)(HANDLE& printer);  // false: a failure ended the sequence
+    const char* endText;    // none: no end row
+    int endPosition;
+    bool onlyForTheLast;
+};
+
+const CUninstallerDlg::RemovalStep CUninstallerDlg::kRemovalSteps[] = {
+    {nullptr, 0, false, &CUninstallerDlg::TakeNextPrinter, "Enum Printer Drivers Ended", 20, false},
+    {"Open Exist Printer Started", 30, true, &CUninstallerDlg::OpenCurrentPrinter, "Open Exist Printer Ended", 40, false},
+    {"Delete Printer Key Started", 50, false, &CUninstallerDlg::DeleteCurrentPrinterKey, "Delete Printer Key Ended", 60, false},
+    {"Delete Printer Started", 65, false, &CUninstallerDlg::DeleteCurrentPrinter, "Delete Printer Ended", 70, false},
+    {"Delete Printer Driver Started", 80, false, &CUninstallerDlg::DeleteCurrentDriver, "Delete Printer Driver Ended", 85, false},
+    {"Delete Printer Processor Started", 90, true, &CUninstallerDlg::RemoveSharedFiles, nullptr, 0, true},
+    {nullptr, 0, false, nullptr, "Delete Completed!!!", 100, false},
+};
+
 bool CUninstallerDlg::RemoveOnePrinter()
+{
+    HANDLE printer = nullptr;
+    for (const RemovalStep& step : kRemovalSteps) {
+        if (step.onlyForTheLast && !(g_nRemaining == 0 && g_nSelectedTotal == g_nListedTotal)) continue;
+        if (step.startText) {
+            ReportStep(step.startText, step.startPosition);
+            if (step.pauseAfterStart) Pause();
+        }
+        if (step.action && !(this->*step.action)(printer)) return false;
+        if (step.endText) {
+            ReportStep(step.endText, step.endPosition);
+            Pause();
+        }
+    }
+    return true;
+}
+
+bool CUninstallerDlg::TakeNextPrinter(HANDLE&)
 {
     --g_nRemaining;
     m_ExitButton.EnableWindow(FALSE);
     GetNextCheckedPrinter();
-    ReportStep("Enum Printer Drivers Ended", 20);
-    Pause();
+    return true;
+}
 
-    ReportStep("Open Exist Printer Started", 30);
-    Pause();
+bool CUninstallerDlg::OpenCurrentPrinter(HANDLE& printer)
+{
     char rawType[] = "RAW";
     PRINTER_DEFAULTSA defaults = {rawType, nullptr, PRINTER_ALL_ACCESS};
-    HANDLE printer = nullptr;
-    if (!m_calls.OpenPrinter(g_szCurrentPrinter, &printer, &defaults)) {
-        CString text;
-        text.Format("Failure to OpenPrinter GetLastError()=%d %s", (int)::GetLastError(), g_szCurrentPrinter);
-        FailSequence(text);
-        return false;
-    }
-    ReportStep("Open Exist Printer Ended", 40);
-    Pause();
+    if (m_calls.OpenPrinter(g_szCurrentPrinter, &printer, &defaults)) return true;
+    CString text;
+    text.Format("Failure to OpenPrinter GetLastError()=%d %s", (int)::GetLastError(), g_szCurrentPrinter);
+    FailSequence(text);
+    return false;
+}
 
-    ReportStep("Delete Printer Key Started", 50);
+bool CUninstallerDlg::DeleteCurrentPrinterKey(HANDLE& printer)
+{
     // A printer without a data key of its own name is the usual case, not a failure.
     const DWORD keyResult = m_calls.DeletePrinterKey(printer, g_szCurrentPrinter);
-    if (keyResult != ERROR_SUCCESS && keyResult != ERROR_FILE_NOT_FOUND) {
-        CString text;
-        text.Format("Failure to DeletePrinterKey GetLastError()=%d", (int)keyResult);
-        m_calls.ClosePrinter(printer);
-        FailSequence(text);
-        return false;
-    }
-    ReportStep("Delete Printer Key Ended", 60);
-    Pause();
+    if (keyResult == ERROR_SUCCESS || keyResult == ERROR_FILE_NOT_FOUND) return true;
+    CString text;
+    text.Format("Failure to DeletePrinterKey GetLastError()=%d", (int)keyResult);
+    m_calls.ClosePrinter(printer);
+    FailSequence(text);
+    return false;
+}
 
-    ReportStep("Delete Printer Started", 65);
+bool CUninstallerDlg::DeleteCurrentPrinter(HANDLE& printer)
+{
     if (!m_calls.DeletePrinter(printer)) {
         CString text;
         text.Format("Failure to DeletePrinter GetLastError()=%d", (int)::GetLastError());
@@ -102,32 +140,26 @@ bool CUninstallerDlg::RemoveOnePrinter()
         return false;
     }
     m_calls.ClosePrinter(printer);
-    ReportStep("Delete Printer Ended", 70);
-    Pause();
+    return true;
+}
 
-    ReportStep("Delete Printer Driver Started", 80);
-    if (!m_calls.DeletePrinterDriver(g_szCurrentPrinter)) {
-        const DWORD error = ::GetLastError();
-        // Another printer still uses the driver: it stays, and the run goes on.
-        if (error != ERROR_PRINTER_DRIVER_IN_USE) {
-            CString text;
-            text.Format("Failure to DeletePrinterDriverEx GetLastError()=%d", (int)error);
-            FailSequence(text);
-            DeletePrintProcessorFiles(m_calls);
-            return false;
-        }
-    }
-    ReportStep("Delete Printer Driver Ended", 85);
-    Pause();
+bool CUninstallerDlg::DeleteCurrentDriver(HANDLE&)
+{
+    if (m_calls.DeletePrinterDriver(g_szCurrentPrinter)) return true;
+    const DWORD error = ::GetLastError();
+    // Another printer still uses the driver: it stays, and the run goes on.
+    if (error == ERROR_PRINTER_DRIVER_IN_USE) return true;
+    CString text;
+    text.Format("Failure to DeletePrinterDriverEx GetLastError()=%d", (int)error);
+    FailSequence(text);
+    DeletePrintProcessorFiles(m_calls);
+    return false;
+}
 
-    if (g_nRemaining == 0 && g_nSelectedTotal == g_nListedTotal) {
-        ReportStep("Delete Printer Processor Started", 90);
-        Pause();
-        RemoveUninstallEntry();
-        DeleteDriverFiles(m_calls);
-    }
-    ReportStep("Delete Completed!!!", 100);
-    Pause();
+bool CUninstallerDlg::RemoveSharedFiles(HANDLE&)
+{
+    RemoveUninstallEntry();
+    DeleteDriverFiles(m_calls);
     return true;
 }
 

@@ -3,12 +3,13 @@
 // the members, construction and destruction of the installer's completion dialog.
 #pragma once
 #include "complete_dlg.h"
+#include "res/unmarvane_ids.h"
 
 namespace unmarvane {
 
 class CUninstallCompleteDlg : public CCompleteDlg {
 public:
-    enum { IDD = 138 };
+    enum { IDD = IDD_UNINSTALL_COMPLETE };
     explicit CUninstallCompleteDlg(CWnd* parent = nullptr);
     ~CUninstallCompleteDlg() override;
 

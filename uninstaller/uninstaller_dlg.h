@@ -4,6 +4,7 @@
 #pragma once
 #include "classlib.h"
 #include "program_dialog.h"
+#include "res/unmarvane_ids.h"
 #include "uninstaller_calls.h"
 #include "xpbutton.h"
 
@@ -11,11 +12,12 @@ namespace unmarvane {
 
 class CUninstallerDlg : public CProgramDialog {
 public:
-    enum { IDD = 102 };
+    enum { IDD = IDD_UNMARVANE_DIALOG };
     explicit CUninstallerDlg(UninstallerCalls& calls = RealUninstallerCalls());
     ~CUninstallerDlg() override;
 
-    // The installed-printer list (see the .cpp for the bookkeeping each one keeps).
+    // The installed-printer list and the selection; each function's comment in uninstaller_dlg.cpp
+    // names the globals it recounts.
     int FillInstalledPrinterList();
     int CheckDefaultPrinter();
     int OnSelchangePrinterList();
@@ -58,9 +60,20 @@ private:
     // Counts the checked items of the listed ones (checking each first when checkAll) and
     // prepares the removal counters; returns g_nSelectedTotal.
     int CountCheckedPrinters(bool checkAll);
-    // Removes g_szCurrentPrinter's printer, data key and driver (one run of the step table);
+    // Removes the next checked printer, its data key and its driver by walking kRemovalSteps;
     // false when a failure ended the sequence.
     bool RemoveOnePrinter();
+    struct RemovalStep;
+    static const RemovalStep kRemovalSteps[];
+    // The actions of the removal steps; each false when its failure ended the sequence.
+    bool TakeNextPrinter(HANDLE& printer);
+    bool OpenCurrentPrinter(HANDLE& printer);
+    bool DeleteCurrentPrinterKey(HANDLE& printer);
+    bool DeleteCurrentPrinter(HANDLE& printer);
+    bool DeleteCurrentDriver(HANDLE& printer);
+    // The printer processor's and the driver's files and the uninstall entry, when every listed
+    // printer goes.
+    bool RemoveSharedFiles(HANDLE& printer);
     // Ends the sequence after a failure: the message, Exit enabled again.
     void FailSequence(const char* text);
     void Pause();

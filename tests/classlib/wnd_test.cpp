@@ -23,6 +23,14 @@ public:
 class Parent : public CWnd {
 public:
     std::vector<int> commands;
+    // The creation messages that reached the object, each with whether it was bound then.
+    std::vector<std::pair<UINT, bool>> creation;
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        if (msg == WM_NCCREATE || msg == WM_CREATE)
+            creation.emplace_back(msg, m_hWnd && CWnd::FromHandlePermanent(m_hWnd) == this);
+        return CWnd::WindowProc(msg, wp, lp);
+    }
     BOOL OnCommand(WPARAM wp, LPARAM) override
     {
         commands.push_back(LOWORD(wp));
@@ -36,6 +44,8 @@ TEST(CWnd, BindsAtCreationAndReflectsChildNotifications)
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100),
                                 nullptr, 0));
     EXPECT_EQ(&parent, CWnd::FromHandlePermanent(parent.m_hWnd));
+    using Seen = std::vector<std::pair<UINT, bool>>;
+    EXPECT_EQ((Seen{{WM_NCCREATE, true}, {WM_CREATE, true}}), parent.creation);
 
     RecordingButton button;
     ASSERT_TRUE(button.Create("b", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 50, 20), &parent, 77));

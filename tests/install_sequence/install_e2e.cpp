@@ -44,6 +44,23 @@ std::vector<BYTE> ExpectedRecord()
     return std::vector<BYTE>(record, record + kDeviceConfigSize);
 }
 
+// Waits, while the process runs, until one of the dialogs shows; returns its caption (empty when
+// none showed before the process ended or the time ran out).
+std::wstring FirstDialogShown(const e2e::Process& app, std::initializer_list<const wchar_t*> captions,
+                              DWORD timeoutMs = 60000)
+{
+    std::wstring seen;
+    e2e::WaitFor([&] {
+        for (const wchar_t* caption : captions)
+            if (e2e::WaitDialog(caption, app.Id(), 0)) {
+                seen = caption;
+                return true;
+            }
+        return !app.IsRunning();
+    }, timeoutMs);
+    return seen;
+}
+
 // Answers every message box the installer shows until none comes for quietMs; returns their texts.
 std::vector<std::wstring> AnswerAllMessages(DWORD pid, DWORD firstTimeoutMs = 30000, DWORD quietMs = 2000)
 {
@@ -107,8 +124,9 @@ TEST_F(Install, AnInstalledSecondModelMeansNoUninstallEntryAndNoDefaultPrinterOf
     std::wstring before = e2e::DefaultPrinter();
     run.Start();
     run.InstallOn({0}, kSerial, 0);
+    // The completion comes with no default printer offer before it.
+    EXPECT_EQ(kCompleteCaption, FirstDialogShown(run.App(), {kDefaultPrinterCaption, kCompleteCaption}));
     run.FinishWithoutDefaultPrinter();
-    EXPECT_EQ(nullptr, e2e::WaitDialog(kDefaultPrinterCaption, run.Pid(), 200));
     ASSERT_TRUE(run.Ended());
     auto all = e2e::Printers();
     const auto* p = FindPrinter(all, L"ORVEN KRM520");
@@ -150,8 +168,9 @@ TEST_F(Install, CancelledDefaultPrinterDialogKeepsWhatWasInstalled)
     ASSERT_NE(nullptr, dlg);
     e2e::Command(dlg, IDCANCEL);
     EXPECT_EQ(L"Install Canceled", e2e::AnswerMessageBox(run.Pid()));
+    // The program ends with no completion dialog (one shown would keep it running).
+    EXPECT_EQ(L"", FirstDialogShown(run.App(), {kCompleteCaption}, 30000));
     ASSERT_TRUE(run.Ended());
-    EXPECT_EQ(nullptr, e2e::WaitDialog(kCompleteCaption, 0, 100));
     auto all = e2e::Printers();
     const auto* p = FindPrinter(all, L"ORVEN KRM640");
     ASSERT_NE(nullptr, p);
@@ -296,9 +315,10 @@ TEST_F(Install, UsbPrinterFoundGetsUsbPos0WhateverItsPortNumber)
     run.CheckEntry(0);
     HWND iface = run.ClickInstall();
     run.Confirm(iface);
+    // The printer was found: no USB warning before the default printer offer.
+    EXPECT_EQ(kDefaultPrinterCaption, FirstDialogShown(run.App(), {kUsbWarningCaption, kDefaultPrinterCaption}));
     run.FinishWithDefaultPrinter(true);
     ASSERT_TRUE(run.Ended());
-    EXPECT_EQ(nullptr, e2e::WaitDialog(kUsbWarningCaption, 0, 100));
     auto all = e2e::Printers();
     const auto* p = FindPrinter(all, L"ORVEN KRM520");
     ASSERT_NE(nullptr, p);
@@ -309,7 +329,9 @@ TEST_F(Install, UsbPrinterFoundGetsUsbPos0WhateverItsPortNumber)
     EXPECT_EQ(1, std::count(log.begin(), log.end(), "usb search"));
     auto write = std::find(log.begin(), log.end(), "usb write 1");
     auto driver = std::find(log.begin(), log.end(), "driver 3 ORVEN KRM520 UNIDRV.DLL");
-    EXPECT_TRUE(write < driver);
+    ASSERT_NE(log.end(), write);
+    ASSERT_NE(log.end(), driver);
+    EXPECT_LT(write - log.begin(), driver - log.begin());
 }
 
 TEST_F(Install, ProgressOfTwoEntriesAndTheirOrder)

@@ -171,6 +171,29 @@ TEST_F(MainDialog, AboutBoxFromTheSystemMenu)
     EXPECT_TRUE(app.IsRunning());
 }
 
+// The main dialog opens centred on the screen's work area, and the About box centred on it.
+TEST_F(MainDialog, OpensCentredAndTheAboutBoxCentredOnIt)
+{
+    ASSERT_TRUE(e2e::AddTestPrinter(L"Some Printer", L"Some Driver"));
+    Start();
+    WaitReady();
+    auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    RECT area, main, box;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0));
+    ASSERT_TRUE(GetWindowRect(dlg, &main));
+    EXPECT_NEAR(centre(area).x, centre(main).x, 1);
+    EXPECT_NEAR(centre(area).y, centre(main).y, 1);
+
+    e2e::SysCommand(dlg, 16);
+    HWND about = e2e::WaitDialog(L"Marvane Information", app.Id());
+    ASSERT_NE(nullptr, about);
+    ASSERT_TRUE(GetWindowRect(about, &box));
+    EXPECT_NEAR(centre(main).x, centre(box).x, 1);
+    EXPECT_NEAR(centre(main).y, centre(box).y, 1);
+    e2e::Click(about, IDOK);
+    EXPECT_TRUE(e2e::WaitGone(about));
+}
+
 // Exit, the Enter key's IDOK, Escape's IDCANCEL and the window's close command each end the program.
 TEST_F(MainDialog, ExitEnterEscapeAndCloseEndTheProgram)
 {

@@ -14,10 +14,9 @@ TestHost::~TestHost()
     DestroyWindow();
 }
 
-Canvas::Canvas(int width, int height, COLORREF fill) : m_width(width), m_height(height)
+Canvas::Canvas(int width, int height, COLORREF fill) : m_dc(nullptr), m_width(width), m_height(height)
 {
     BITMAPINFO bi = TopDown32(width, height);
-    m_dc.CreateCompatibleDC(nullptr);
     m_bitmap.Attach(::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &m_bits, nullptr, 0));
     m_old = m_dc.SelectObject(m_bitmap);
     m_dc.FillSolidRect(0, 0, width, height, fill);

@@ -31,7 +31,7 @@ public:
     void Save(const char* name) const;
 
 private:
-    CDC m_dc;
+    CMemoryDC m_dc;
     CBitmap m_bitmap;
     void* m_bits = nullptr;  // owned by m_bitmap
     HGDIOBJ m_old = nullptr;

@@ -4,11 +4,58 @@
 #include "fake_usb_system.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 const std::string kFamily = "\\\\?\\usb#vid_0525&pid_a700#5&2f4b1c&0&1#{28d78fad-5a12-11d1-ae5b-0000f803a8c2}";
 const DWORD kBound = 10000;
+
+// Keeps a handle of every thread other than the test's own that calls the fake system, so a test
+// can wait for all of them to end.
+class ThreadWatch {
+public:
+    explicit ThreadWatch(FakeUsbSystem& fake) : m_fake(fake), m_testThread(::GetCurrentThreadId())
+    {
+        fake.onEvent = [this](const std::string&) { Record(); };
+    }
+    ~ThreadWatch()
+    {
+        m_fake.onEvent = nullptr;
+        for (HANDLE h : m_threads) ::CloseHandle(h);
+    }
+    ThreadWatch(const ThreadWatch&) = delete;
+    ThreadWatch& operator=(const ThreadWatch&) = delete;
+    // True when every recorded thread has ended within ms (and at least one was recorded).
+    bool AllEndWithin(DWORD ms)
+    {
+        std::vector<HANDLE> threads;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            threads = m_threads;
+        }
+        return !threads.empty() &&
+               ::WaitForMultipleObjects((DWORD)threads.size(), threads.data(), TRUE, ms) < WAIT_OBJECT_0 + threads.size();
+    }
+
+private:
+    void Record()
+    {
+        DWORD id = ::GetCurrentThreadId();
+        if (id == m_testThread) return;
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end()) return;
+        m_ids.push_back(id);
+        m_threads.push_back(::OpenThread(SYNCHRONIZE, FALSE, id));
+    }
+    FakeUsbSystem& m_fake;
+    DWORD m_testThread;
+    std::mutex m_lock;
+    std::vector<DWORD> m_ids;
+    std::vector<HANDLE> m_threads;
+};
 
 std::string Bytes(std::initializer_list<int> bytes)
 {
@@ -226,6 +273,7 @@ TEST(UsbReconnect, CloseEndsEveryThread)
     {
         FakeUsbSystem fake;
         fake.interfaces = {{kFamily}};
+        ThreadWatch threads(fake);
         CUsbPrinterPort port(fake);
         MessageBoxAnswerer boxes;
         SearchOnline(port);
@@ -234,10 +282,10 @@ TEST(UsbReconnect, CloseEndsEveryThread)
         fake.writeMode = FakeUsbSystem::WriteMode::Refuse;
         EXPECT_EQ(port.WritePort("abc", 3), 0);
         EXPECT_TRUE(WaitUntil([&] { return port.Connected() == 0; }));
+        // The reconnect worker searches again and again until the close ends it.
+        EXPECT_TRUE(WaitUntil([&] { return fake.Searches() >= 2; }));
         MustEndWithin(kBound, [&] { port.CloseUsbPort(); });
-        const size_t pauses = fake.Sleeps().size();
-        Sleep(50);
-        EXPECT_EQ(fake.Sleeps().size(), pauses) << "no thread left running";
+        EXPECT_TRUE(threads.AllEndWithin(kBound)) << "no thread left running";
         EXPECT_EQ(fake.OpenHandles(), 0);
     }
     {

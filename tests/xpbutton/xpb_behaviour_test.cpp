@@ -175,7 +175,7 @@ TEST_F(XPButtonHover, NonFlatButtonNeverStartsHover)
 {
     button.SetFlat(FALSE, TRUE);
     Enter();
-    PumpUntil([] { return false; }, 200);
+    PumpPending();
     EXPECT_FALSE(button.m_bHovering);
     EXPECT_EQ(0u, button.m_nHoverTimer);
 }
@@ -226,7 +226,7 @@ TEST_F(XPButtonHover, FlatButtonHoversUntilTheCursorLeaves)
     Enter();
     EXPECT_TRUE(button.m_bHovering);
     EXPECT_EQ(1u, button.m_nHoverTimer);
-    PumpUntil([] { return false; }, 300);  // several timer periods with the cursor inside
+    EXPECT_TRUE(PumpTimerTicks(button.m_hWnd, 3));  // several timer periods with the cursor inside
     EXPECT_TRUE(button.m_bHovering);
 
     MoveCursorAway();
@@ -273,7 +273,7 @@ TEST_F(XPButtonHover, OwnCursorReplacesTheCurrentOneUntilHoverEnds)
     HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
     HCURSOR wait = ::LoadCursor(nullptr, IDC_WAIT);
     HCURSOR own = (HCURSOR)::CopyIcon((HICON)::LoadCursor(nullptr, IDC_CROSS));
-    button.m_hCursor = own;  // as SetBtnCursor leaves it after loading a resource
+    button.m_hCursor.Reset(own);  // as SetBtnCursor leaves it after loading a resource
 
     ::SetCursor(arrow);
     const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
@@ -292,7 +292,7 @@ TEST_F(XPButtonHover, OwnCursorReplacesTheCurrentOneUntilHoverEnds)
     button.SendMessage(WM_SETCURSOR, (WPARAM)button.m_hWnd, hit);
     EXPECT_EQ(0u, button.SetBtnCursor(0, FALSE));  // puts the replaced cursor back, frees its own
     EXPECT_EQ(arrow, ::GetCursor());
-    EXPECT_EQ(nullptr, button.m_hCursor);
+    EXPECT_EQ(nullptr, button.m_hCursor.Get());
     EXPECT_FALSE(IconAlive((HICON)own));
 }
 

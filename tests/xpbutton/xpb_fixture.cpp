@@ -234,15 +234,33 @@ POINT WindowCentre(HWND wnd)
 
 bool PlaceCursor(POINT at)
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        ::SetCursorPos(at.x, at.y);
-        PumpUntil([] { return false; }, 50);
+    auto there = [&] {
         POINT now;
         ::GetCursorPos(&now);
-        if (now.x == at.x && now.y == at.y) {
-            PumpUntil([] { return false; }, 50);  // the moves it caused are dispatched
+        return now.x == at.x && now.y == at.y;
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ::SetCursorPos(at.x, at.y);
+        if (PumpUntil(there, 500)) {
+            PumpPending();  // the moves it caused are dispatched
             return true;
         }
     }
     return false;
+}
+
+bool PumpTimerTicks(HWND wnd, int ticks, DWORD boundMs)
+{
+    int seen = 0;
+    const DWORD start = ::GetTickCount();
+    while (seen < ticks && ::GetTickCount() - start <= boundMs) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_TIMER && msg.hwnd == wnd) ++seen;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (seen < ticks) ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return seen >= ticks;
 }

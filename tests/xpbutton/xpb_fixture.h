@@ -98,5 +98,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD boundMs = 5000);
 void PumpPending();
 // Moves the cursor and waits until the system reports it there (stray moves settled).
 bool PlaceCursor(POINT at);
+// Dispatches messages until wnd has had this many WM_TIMER messages; false when they did not come
+// within boundMs.
+bool PumpTimerTicks(HWND wnd, int ticks, DWORD boundMs = 5000);
 // The screen point at the middle of a window.
 POINT WindowCentre(HWND wnd);

@@ -21,8 +21,8 @@ TEST(XPButtonOperations, StartsFlatWithSystemColoursAndNothingHeld)
         EXPECT_EQ(::GetSysColor(slot % 2 ? COLOR_BTNTEXT : COLOR_BTNFACE), c) << int(slot);
     }
     EXPECT_EQ(nullptr, b.m_icons[0].hIcon);
-    EXPECT_EQ(nullptr, b.m_hMenu);
-    EXPECT_EQ(nullptr, b.m_hCursor);
+    EXPECT_EQ(nullptr, b.m_hMenu.Get());
+    EXPECT_EQ(nullptr, b.m_hCursor.Get());
     EXPECT_EQ('\0', b.m_szURL[0]);
 }
 
@@ -84,7 +84,7 @@ TEST(XPButtonOperations, MissingCursorResourceReturns1AndLeavesNoCursor)
     ProbeButton b;
     host.AddButton(b, "Cursor", BS_PUSHBUTTON, CRect(10, 10, 130, 70));
     EXPECT_EQ(1u, b.SetBtnCursor(IDR_XPB_MISSING, TRUE));
-    EXPECT_EQ(nullptr, b.m_hCursor);
+    EXPECT_EQ(nullptr, b.m_hCursor.Get());
     EXPECT_EQ(0u, b.SetBtnCursor(0, FALSE));
 }
 
@@ -94,14 +94,14 @@ TEST(XPButtonOperations, MissingMenuResourceReturns1AndKeepsTheOwner)
     ProbeButton b;
     host.AddButton(b, "Menu", BS_PUSHBUTTON, CRect(10, 10, 130, 70));
     EXPECT_EQ(1u, b.SetMenu(IDR_XPB_MISSING, host.m_hWnd, TRUE));
-    EXPECT_EQ(nullptr, b.m_hMenu);
+    EXPECT_EQ(nullptr, b.m_hMenu.Get());
     EXPECT_EQ(host.m_hWnd, b.m_hMenuOwner);
 
     EXPECT_EQ(0u, b.SetMenu(IDR_XPB_POPUP, host.m_hWnd, FALSE));
-    HMENU held = b.m_hMenu;
+    HMENU held = b.m_hMenu.Get();
     ASSERT_NE(nullptr, held);
     EXPECT_EQ(0u, b.SetMenu(0, nullptr, FALSE));  // drops and destroys the menu held before
-    EXPECT_EQ(nullptr, b.m_hMenu);
+    EXPECT_EQ(nullptr, b.m_hMenu.Get());
     EXPECT_EQ(nullptr, b.m_hMenuOwner);
     EXPECT_FALSE(::IsMenu(held));
 }
