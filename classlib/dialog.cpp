@@ -8,8 +8,8 @@
 
 INT_PTR CALLBACK CDialog::DlgProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    // Only when the binding at creation did not happen (a window created by a hook of someone
-    // else's first): bind at WM_INITDIALOG, where the object comes with the message.
+    // Only when the binding at creation did not happen (the creation hook could not be set):
+    // bind at WM_INITDIALOG, where the object comes with the message.
     if (msg != WM_INITDIALOG || CWnd::FromHandlePermanent(wnd)) return FALSE;
     auto* dlg = reinterpret_cast<CDialog*>(lp);
     if (!dlg || !dlg->SubclassWindow(wnd)) return TRUE;

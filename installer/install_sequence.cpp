@@ -54,7 +54,7 @@ const Refusal kRefusals[] = {
 
 class InstallRun {
 public:
-    explicit InstallRun(CInstallerDlg& dlg) : m_dlg(dlg), m_spooler(InstallSpoolerInUse()) {}
+    explicit InstallRun(CInstallerDlg& dlg) : m_dlg(dlg), m_spooler(dlg.Calls().spooler) {}
     void Run();
 
 private:
@@ -177,7 +177,7 @@ void InstallRun::Run()
     for (int i = 0; i < kCodePageCount; ++i)
         if (CodePageTable[i].nCodePage == m_dlg.m_nAnsiCodePage) g_nCodePageIndex = i;
 
-    CInterfaceDlg iface;
+    CInterfaceDlg iface(nullptr, m_dlg.Calls().os);
     if (iface.DoModal() != IDOK) {
         m_dlg.MessageBox("Install Canceled");
         EndMainDialog();

@@ -1,6 +1,5 @@
 // Win32 implementation of the install sequence's spooler calls.
 #include "install_spooler.h"
-#include "calls_in_use.h"
 #include "wine.h"
 
 namespace {
@@ -28,12 +27,3 @@ InstallSpooler& RealInstallSpooler()
     return spooler;
 }
 
-InstallSpooler& InstallSpoolerInUse()
-{
-    return CallsInUse(RealInstallSpooler());
-}
-
-void UseInstallSpooler(InstallSpooler* spooler)
-{
-    PutCallsInUse(spooler);
-}

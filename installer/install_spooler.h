@@ -1,6 +1,6 @@
 // The spooler and timing calls of the install sequence, behind one interface so that tests can
 // make the spooler refuse with a given error. RealInstallSpooler() is the Win32 implementation;
-// InstallSpoolerInUse() is what the sequence calls, the real one unless another was put in.
+// the sequence calls the one its main dialog was handed (see installer_calls.h).
 #pragma once
 #include <windows.h>
 #include <winspool.h>
@@ -17,6 +17,3 @@ public:
 };
 
 InstallSpooler& RealInstallSpooler();
-InstallSpooler& InstallSpoolerInUse();
-// Puts spooler in use (NULL: the real one again).
-void UseInstallSpooler(InstallSpooler* spooler);

@@ -22,7 +22,7 @@ enum {
 };
 }  // namespace
 
-CInstallerDlg::CInstallerDlg() : CProgramDialog(IDD)
+CInstallerDlg::CInstallerDlg(InstallerCalls& calls) : CProgramDialog(IDD), m_calls(calls)
 {
     m_strCloneCount = "1";
 }
@@ -91,7 +91,7 @@ BOOL CInstallerDlg::OnInitDialog()
     m_CloneCountEdit.EnableWindow(FALSE);
     ClearInstalledFlags();
 
-    if (!CheckSpooler(ServiceApiInUse())) return TRUE;
+    if (!CheckSpooler(m_calls.services)) return TRUE;
 
     ListEntries(ModelNameTable, g_nEntryCount);
     MarkInstalledPrinters();

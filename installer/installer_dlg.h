@@ -2,6 +2,7 @@
 // chosen flags, the clone count, the About box, and the Install and Exit buttons.
 #pragma once
 #include "classlib.h"
+#include "installer_calls.h"
 #include "program_dialog.h"
 #include "res/marvane_ids.h"
 #include "xpbutton.h"
@@ -9,7 +10,9 @@
 class CInstallerDlg : public CProgramDialog {
 public:
     enum { IDD = IDD_MARVANE_DIALOG };
-    CInstallerDlg();
+    // calls: the platform calls of the dialog and of the install sequence it starts.
+    explicit CInstallerDlg(InstallerCalls& calls = RealInstallerCalls());
+    InstallerCalls& Calls() const { return m_calls; }
     ~CInstallerDlg() override;
 
     // Entries of the shown list and their marking.
@@ -50,6 +53,7 @@ protected:
     void OnChangeCloneCount();
 
 private:
+    InstallerCalls& m_calls;
     void ClearInstalledFlags();
     void DeleteAllItems();
     void ListEntries(const char (*names)[128], int count);

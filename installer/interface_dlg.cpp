@@ -30,8 +30,8 @@ const struct {
 const char* const kProcessorTexts[] = {"32-Bit OS", "64-Bit OS", "Itanium"};
 }
 
-CInterfaceDlg::CInterfaceDlg(CWnd* pParent)
-    : CDialog(IDD_INTERFACE_DIALOG, pParent), m_szIpAddress{}
+CInterfaceDlg::CInterfaceDlg(CWnd* pParent, OsInfo& os)
+    : CDialog(IDD_INTERFACE_DIALOG, pParent), m_os(os), m_szIpAddress{}
 {
 }
 
@@ -50,7 +50,7 @@ void CInterfaceDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CInterfaceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    DetectOsAndCpu(OsInfoInUse());
+    DetectOsAndCpu(m_os);
 
     for (const CodePageRow& row : CodePageTable) m_cbCodePage.AddString(row.pszListText);
     m_cbCodePage.SetCurSel(g_nCodePageIndex);

@@ -4,18 +4,21 @@
 #pragma once
 #include "classlib.h"
 #include "ip_address_dlg.h"
+#include "os_detect.h"
 #include "picturectrl.h"
 #include "xpbutton.h"
 
 class CInterfaceDlg : public CDialog {
 public:
-    explicit CInterfaceDlg(CWnd* pParent = nullptr);
+    // os: the calls the operating system and processor are detected with.
+    explicit CInterfaceDlg(CWnd* pParent = nullptr, OsInfo& os = RealOsInfo());
     ~CInterfaceDlg() override;
 
     // Refills the port name list and the port list for an interface kind (0 Serial, 1 Bluetooth,
     // 2 Parallel, 3 USB, 4 Ethernet, 5 Wi-Fi); returns the number of names listed.
     int FillPortList(int nKind);
 
+    OsInfo& m_os;
     char m_szIpAddress[32];  // dotted address confirmed for Ethernet or Wi-Fi; empty when none
     CString m_szPortName;    // whole text of the selected port list item; empty when the list is empty
 

@@ -1,6 +1,5 @@
 // Version and processor detection: the version table and the real platform calls.
 #include "os_detect.h"
-#include "calls_in_use.h"
 #include "globals.h"
 
 namespace {
@@ -38,7 +37,7 @@ const struct {
     {PROCESSOR_ARCHITECTURE_IA64, kCpuItanium},
 };
 
-bool Passes(OsRowTest test, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si)
+bool Passes(OsRowTest test, OsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si)
 {
     bool workstation = v.wProductType == VER_NT_WORKSTATION;
     switch (test) {
@@ -54,7 +53,7 @@ bool Passes(OsRowTest test, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM
     }
 }
 
-class RealOs : public IOsInfo {
+class RealOs : public OsInfo {
 public:
     BOOL GetVersionEx(OSVERSIONINFOEXA* info) override
     {
@@ -84,23 +83,14 @@ public:
 
 }  // namespace
 
-IOsInfo& RealOsInfo()
+OsInfo& RealOsInfo()
 {
     static RealOs real;
     return real;
 }
 
-IOsInfo& OsInfoInUse()
-{
-    return CallsInUse(RealOsInfo());
-}
 
-void UseOsInfo(IOsInfo* info)
-{
-    PutCallsInUse(info);
-}
-
-bool ReadSystemRecords(IOsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si)
+bool ReadSystemRecords(OsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si)
 {
     ZeroMemory(&v, sizeof v);
     v.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXA);
@@ -120,7 +110,7 @@ int CpuKindOf(const SYSTEM_INFO& si, int current)
     return current;
 }
 
-int OsTypeOf(const OsVersionRow* rows, size_t count, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
+int OsTypeOf(const OsVersionRow* rows, size_t count, OsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
              int current)
 {
     for (size_t i = 0; i < count; ++i) {
@@ -134,14 +124,14 @@ int OsTypeOf(const OsVersionRow* rows, size_t count, IOsInfo& os, const OSVERSIO
     return current;
 }
 
-bool IsItaniumServer60(IOsInfo& os, const OSVERSIONINFOEXA& v)
+bool IsItaniumServer60(OsInfo& os, const OSVERSIONINFOEXA& v)
 {
     if (v.dwMajorVersion < 6 || v.dwMinorVersion != 0) return false;
     DWORD product = 0;
     return os.GetProductInfo(6, 0, 0, 0, &product) && product == kProductEnterpriseServerIa64;
 }
 
-void DetectOsAndCpu(IOsInfo& os)
+void DetectOsAndCpu(OsInfo& os)
 {
     OSVERSIONINFOEXA v;
     SYSTEM_INFO si;

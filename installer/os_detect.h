@@ -5,9 +5,9 @@
 #include <windows.h>
 
 // The platform calls the detection makes. The default is the real system.
-class IOsInfo {
+class OsInfo {
 public:
-    virtual ~IOsInfo() = default;
+    virtual ~OsInfo() = default;
     // GetVersionEx with the record's size field already set (extended or basic size).
     virtual BOOL GetVersionEx(OSVERSIONINFOEXA* info) = 0;
     // GetNativeSystemInfo when kernel32 has it (true), else nothing is filled (false).
@@ -19,11 +19,7 @@ public:
 };
 
 // The real system's calls.
-IOsInfo& RealOsInfo();
-// The system information the interface dialog detects from: the real one unless another was put
-// in with UseOsInfo (NULL: the real one again).
-IOsInfo& OsInfoInUse();
-void UseOsInfo(IOsInfo* info);
+OsInfo& RealOsInfo();
 
 // Operating-system types written to g_nOsType.
 enum OsType {
@@ -64,16 +60,16 @@ struct OsVersionRow {
 // The records detection works from: the extended version record (the basic one when that is
 // refused) and the native system information (the plain one when there is none). False when no
 // version record can be read.
-bool ReadSystemRecords(IOsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si);
+bool ReadSystemRecords(OsInfo& os, OSVERSIONINFOEXA& v, SYSTEM_INFO& si);
 // The processor kind of the architecture; current for an architecture of none of the three kinds.
 int CpuKindOf(const SYSTEM_INFO& si, int current);
 // The type of the first row that matches; current when none does.
-int OsTypeOf(const OsVersionRow* rows, size_t count, IOsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
+int OsTypeOf(const OsVersionRow* rows, size_t count, OsInfo& os, const OSVERSIONINFOEXA& v, const SYSTEM_INFO& si,
              int current);
 // True when a version 6.0 system reports the Itanium server product type.
-bool IsItaniumServer60(IOsInfo& os, const OSVERSIONINFOEXA& v);
+bool IsItaniumServer60(OsInfo& os, const OSVERSIONINFOEXA& v);
 
 // Sets g_nOsType and g_nCpuKind from the version record and the native system information; a
 // case the version table does not know leaves g_nOsType as it was, an unknown processor
 // architecture leaves g_nCpuKind. Nothing changes when the version record cannot be read.
-void DetectOsAndCpu(IOsInfo& os = RealOsInfo());
+void DetectOsAndCpu(OsInfo& os = RealOsInfo());

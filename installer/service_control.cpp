@@ -1,6 +1,5 @@
 // Spooler check and start.
 #include "service_control.h"
-#include "calls_in_use.h"
 
 namespace {
 class Win32ServiceApi : public ServiceApi {
@@ -27,16 +26,6 @@ ServiceApi& RealServiceApi()
 {
     static Win32ServiceApi api;
     return api;
-}
-
-ServiceApi& ServiceApiInUse()
-{
-    return CallsInUse(RealServiceApi());
-}
-
-void UseServiceApi(ServiceApi* api)
-{
-    PutCallsInUse(api);
 }
 
 int GetServiceState(const char* serviceName, ServiceApi& api)

@@ -19,9 +19,6 @@ public:
 };
 
 ServiceApi& RealServiceApi();
-// What the installer's spooler check calls: the real service calls unless others were put in.
-ServiceApi& ServiceApiInUse();
-void UseServiceApi(ServiceApi* api);
 
 // 0 when the manager, the service and its status can be opened and queried; -1 manager, -2
 // service, -3 status query failed (the service's state itself is not returned).

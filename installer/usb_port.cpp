@@ -64,7 +64,7 @@ void CloseAndClear(HANDLE& handle)
 
 }  // namespace
 
-CUsbPrinterPort::CUsbPrinterPort(IUsbSystem& system) : m_system(&system) {}
+CUsbPrinterPort::CUsbPrinterPort(UsbSystem& system) : m_system(&system) {}
 
 CUsbPrinterPort::~CUsbPrinterPort() = default;
 

@@ -2,7 +2,7 @@
 // present USB printer device interfaces (the device-installation library is loaded at run time),
 // opens it for overlapped I/O, reads the port number Windows gave it, writes to it in paced
 // pieces, and can run a status reader and a reconnect worker. g_UsbPort is the installer's one
-// instance. Every platform call goes through IUsbSystem.
+// instance. Every platform call goes through UsbSystem.
 #pragma once
 #include <windows.h>
 #include <atomic>
@@ -11,7 +11,7 @@
 
 class CUsbPrinterPort {
 public:
-    explicit CUsbPrinterPort(IUsbSystem& system = RealUsbSystem());
+    explicit CUsbPrinterPort(UsbSystem& system = RealUsbSystem());
     // Neither closes the device nor unloads the library (CloseUsbPort does).
     virtual ~CUsbPrinterPort();
     CUsbPrinterPort(const CUsbPrinterPort&) = delete;
@@ -51,8 +51,8 @@ public:
     int StatusFlag(int n) const { return m_bStatus[n - 1]; }
 
     // The platform calls; a program may hand the object another implementation while it is idle.
-    IUsbSystem& System() const { return *m_system; }
-    void SetSystem(IUsbSystem& system) { m_system = &system; }
+    UsbSystem& System() const { return *m_system; }
+    void SetSystem(UsbSystem& system) { m_system = &system; }
 
     static const char kInterfacePrefix[];   // "\\?\usb#vid_0525&pid_a700"
     static const char kDeviceSuffix[];      // "\USB0/4"
@@ -79,7 +79,7 @@ private:
     void ApplyStatusReply(const BYTE* reply);
     void RunReconnect();
 
-    IUsbSystem* m_system;
+    UsbSystem* m_system;
 
     std::atomic<HMODULE> m_hLibrary{nullptr};
     std::atomic<HANDLE> m_hDevice{nullptr};

@@ -21,7 +21,7 @@ void ShowSearchDialog(CUsbSearchDlg& search)
 }
 
 // The printer is there from the start: a short run of the bar, then the port is closed again.
-void ShowFound(CUsbSearchDlg& search, IUsbSystem& system)
+void ShowFound(CUsbSearchDlg& search, UsbSystem& system)
 {
     ShowSearchDialog(search);
     for (int position : kFoundSteps) {
@@ -33,7 +33,7 @@ void ShowFound(CUsbSearchDlg& search, IUsbSystem& system)
 }
 
 // Searches once a second under the search dialog; true when the printer was found.
-bool SearchAfterWarning(CUsbSearchDlg& search, IUsbSystem& system)
+bool SearchAfterWarning(CUsbSearchDlg& search, UsbSystem& system)
 {
     ShowSearchDialog(search);
     search.SetFocus();
@@ -94,7 +94,7 @@ LRESULT CUsbSearchDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 
 UsbStepResult RunUsbStep(CDialog& mainDlg, CUsbWarningDlg& warning, CUsbSearchDlg& search)
 {
-    IUsbSystem& system = g_UsbPort.System();
+    UsbSystem& system = g_UsbPort.System();
     if (g_UsbPort.FindUsbPort(kPortText)) {
         ShowFound(search, system);
     } else if (warning.DoModal() == IDOK && !SearchAfterWarning(search, system)) {

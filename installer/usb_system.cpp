@@ -1,10 +1,10 @@
-// The Win32 implementation of IUsbSystem: each call is the platform function of the same name.
+// The Win32 implementation of UsbSystem: each call is the platform function of the same name.
 #include "usb_system.h"
 #include <mmsystem.h>
 
 namespace {
 
-class CRealUsbSystem : public IUsbSystem {
+class CRealUsbSystem : public UsbSystem {
 public:
     HMODULE LoadLibrary(LPCSTR name) override { return ::LoadLibraryA(name); }
     FARPROC GetProcAddress(HMODULE module, LPCSTR name) override { return ::GetProcAddress(module, name); }
@@ -44,7 +44,7 @@ public:
 
 }  // namespace
 
-IUsbSystem& RealUsbSystem()
+UsbSystem& RealUsbSystem()
 {
     static CRealUsbSystem system;
     return system;

@@ -1,13 +1,13 @@
-// IUsbSystem: the platform calls behind the USB printer port object (loading the
+// UsbSystem: the platform calls behind the USB printer port object (loading the
 // device-installation library, the version query, the device I/O and the clock), so that a test
 // can stand in for a USB printer. RealUsbSystem() is the Win32 implementation the installer uses.
 #pragma once
 #include <windows.h>
 #include <setupapi.h>
 
-class IUsbSystem {
+class UsbSystem {
 public:
-    virtual ~IUsbSystem() = default;
+    virtual ~UsbSystem() = default;
 
     // Run-time loading of the device-installation library.
     virtual HMODULE LoadLibrary(LPCSTR name) = 0;
@@ -35,7 +35,7 @@ public:
 };
 
 // The Win32 implementation (one for the program).
-IUsbSystem& RealUsbSystem();
+UsbSystem& RealUsbSystem();
 
 // The four entry points of the device-installation library, as the port object looks them up.
 using PFN_SetupDiEnumDeviceInterfaces = BOOL(WINAPI*)(HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD,

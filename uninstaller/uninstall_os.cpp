@@ -41,7 +41,7 @@ int ReadThreeDigits(const char* text)
 
 }  // namespace
 
-int DetectOsAndCpu(IOsInfo& os)
+int DetectOsAndCpu(OsInfo& os)
 {
     OSVERSIONINFOEXA v;
     SYSTEM_INFO si;
@@ -57,7 +57,7 @@ int DetectOsAndCpu(IOsInfo& os)
     return 1;
 }
 
-int GetWindowsVersionKind(int& kind, int& majorVersion, int& minorVersion, int& servicePack, IOsInfo& os)
+int GetWindowsVersionKind(int& kind, int& majorVersion, int& minorVersion, int& servicePack, OsInfo& os)
 {
     OSVERSIONINFOEXA v;
     ZeroMemory(&v, sizeof v);

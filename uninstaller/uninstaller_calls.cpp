@@ -152,7 +152,7 @@ BOOL Win32UninstallerCalls::ExitWindowsEx(UINT flags, DWORD reason)
     return ::ExitWindowsEx(flags, reason);
 }
 
-IOsInfo& Win32UninstallerCalls::Os()
+OsInfo& Win32UninstallerCalls::Os()
 {
     return RealOsInfo();
 }

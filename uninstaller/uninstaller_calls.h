@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class IOsInfo;
+class OsInfo;
 class ServiceApi;
 
 namespace unmarvane {
@@ -69,7 +69,7 @@ public:
     virtual BOOL ExitWindowsEx(UINT flags, DWORD reason) = 0;
 
     // Windows version and processor (the installer's detection interface).
-    virtual IOsInfo& Os() = 0;
+    virtual OsInfo& Os() = 0;
     // The service control manager, for the spooler check (the installer's interface).
     virtual ServiceApi& Services() = 0;
 
@@ -100,7 +100,7 @@ public:
     BOOL LookupPrivilegeValue(const char* name, LUID* luid) override;
     BOOL AdjustTokenPrivileges(HANDLE token, TOKEN_PRIVILEGES* privileges) override;
     BOOL ExitWindowsEx(UINT flags, DWORD reason) override;
-    IOsInfo& Os() override;
+    OsInfo& Os() override;
     ServiceApi& Services() override;
     void Sleep(DWORD ms) override;
 };

@@ -94,7 +94,7 @@ private:
 };
 
 // A Windows version and processor other than the one the tests run on.
-class ScriptedOs : public IOsInfo {
+class ScriptedOs : public OsInfo {
 public:
     DWORD platform = VER_PLATFORM_WIN32_NT, major = 6, minor = 1;
     BYTE productType = VER_NT_WORKSTATION;
@@ -169,6 +169,9 @@ LRESULT CALLBACK RecordStatus(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR
 }
 
 class RecordingInstallerDlg : public CInstallerDlg {
+public:
+    explicit RecordingInstallerDlg(InstallerCalls& calls) : CInstallerDlg(calls) {}
+
 protected:
     BOOL OnInitDialog() override
     {
@@ -197,11 +200,12 @@ public:
             else if (key == "usb") AttachUsbPrinter();
             else if (key == "spooler") {
                 m_services.failure = value;
-                UseServiceApi(&m_services);
+                m_scriptedServices = true;
             }
         }
-        UseInstallSpooler(&m_spooler);
-        RecordingInstallerDlg dlg;
+        InstallerCalls calls{m_scriptedServices ? static_cast<ServiceApi&>(m_services) : RealServiceApi(), m_spooler,
+                             m_scriptedOs ? static_cast<OsInfo&>(m_os) : RealOsInfo()};
+        RecordingInstallerDlg dlg(calls);
         m_pMainWnd = &dlg;
         dlg.DoModal();
         m_pMainWnd = nullptr;
@@ -231,11 +235,13 @@ private:
             m_os.major = 4;
             m_os.minor = 0;
         }
-        UseOsInfo(&m_os);
+        m_scriptedOs = true;
     }
     ScriptedSpooler m_spooler;
     ScriptedOs m_os;
     ScriptedServices m_services;
+    bool m_scriptedServices = false;
+    bool m_scriptedOs = false;
     std::unique_ptr<FakeUsbSystem> m_usb;
 };
 

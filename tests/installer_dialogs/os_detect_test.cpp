@@ -26,7 +26,7 @@ void PrintTo(const Record& r, std::ostream* os)
     *os << r.name;
 }
 
-class FakeOs : public IOsInfo {
+class FakeOs : public OsInfo {
 public:
     explicit FakeOs(const Record& r) : m_r(r) {}
 

@@ -18,7 +18,7 @@
 namespace unmarvane_test {
 
 // A Windows version and processor to play: version 6.1 workstation on AMD64 unless changed.
-class FakeOs : public IOsInfo {
+class FakeOs : public OsInfo {
 public:
     DWORD platform = VER_PLATFORM_WIN32_NT;
     DWORD major = 6, minor = 1;
@@ -115,7 +115,7 @@ public:
     BOOL LookupPrivilegeValue(const char* name, LUID* luid) override;
     BOOL AdjustTokenPrivileges(HANDLE token, TOKEN_PRIVILEGES* privileges) override;
     BOOL ExitWindowsEx(UINT flags, DWORD reason) override;
-    IOsInfo& Os() override { return os; }
+    OsInfo& Os() override { return os; }
     ServiceApi& Services() override { return realServices ? Win32UninstallerCalls::Services() : services; }
     void Sleep(DWORD ms) override;
 

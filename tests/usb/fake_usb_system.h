@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class FakeUsbSystem : public IUsbSystem {
+class FakeUsbSystem : public UsbSystem {
 public:
     FakeUsbSystem();
     ~FakeUsbSystem() override;
@@ -74,7 +74,7 @@ public:
 
     static const HMODULE kLibrary;
 
-    // IUsbSystem
+    // UsbSystem
     HMODULE LoadLibrary(LPCSTR name) override;
     FARPROC GetProcAddress(HMODULE module, LPCSTR name) override;
     BOOL FreeLibrary(HMODULE module) override;
