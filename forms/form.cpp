@@ -15,10 +15,10 @@ std::vector<CForm*>& Registry()
 ScreenDpi GetScreenDpi()
 {
     ScreenDpi dpi;
-    if (HDC dc = ::GetDC(nullptr)) {
-        dpi.x = ::GetDeviceCaps(dc, LOGPIXELSX);
-        dpi.y = ::GetDeviceCaps(dc, LOGPIXELSY);
-        ::ReleaseDC(nullptr, dc);
+    CClientDC screen(nullptr);
+    if (screen) {
+        dpi.x = screen.GetDeviceCaps(LOGPIXELSX);
+        dpi.y = screen.GetDeviceCaps(LOGPIXELSY);
     }
     return dpi;
 }
@@ -40,9 +40,8 @@ CForm::~CForm()
 
 void CForm::DeleteFonts()
 {
-    for (HFONT f : m_fonts) ::DeleteObject(f);
-    m_fonts.clear();
     m_font = nullptr;
+    m_fonts.clear();
 }
 
 HFONT CForm::MakeFont(const char* face, double points)
@@ -53,7 +52,7 @@ HFONT CForm::MakeFont(const char* face, double points)
     lf.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
     HFONT font = ::CreateFontIndirectA(&lf);
-    if (font) m_fonts.push_back(font);
+    if (font) m_fonts.emplace_back(font);
     return font;
 }
 
@@ -95,8 +94,10 @@ bool CForm::Load()
     SetFont(m_font, FALSE);
     if (m_layout.iconId) {
         HINSTANCE inst = AfxGetInstanceHandle();
-        SetIcon((HICON)::LoadImageA(inst, MAKEINTRESOURCEA(m_layout.iconId), IMAGE_ICON, 32, 32, 0), TRUE);
-        SetIcon((HICON)::LoadImageA(inst, MAKEINTRESOURCEA(m_layout.iconId), IMAGE_ICON, 16, 16, 0), FALSE);
+        m_bigIcon.Reset((HICON)::LoadImageA(inst, MAKEINTRESOURCEA(m_layout.iconId), IMAGE_ICON, 32, 32, 0));
+        m_smallIcon.Reset((HICON)::LoadImageA(inst, MAKEINTRESOURCEA(m_layout.iconId), IMAGE_ICON, 16, 16, 0));
+        SetIcon(m_bigIcon.Get(), TRUE);
+        SetIcon(m_smallIcon.Get(), FALSE);
     }
     m_loaded = true;
     Registry().push_back(this);

@@ -78,8 +78,9 @@ protected:
 private:
     FormLayout m_layout;
     ScreenDpi m_dpi;
-    HFONT m_font = nullptr;
-    std::vector<HFONT> m_fonts;  // owned, deleted when the form goes
+    HFONT m_font = nullptr;           // one of m_fonts
+    std::vector<CFontHandle> m_fonts; // the form's fonts, deleted when the form goes
+    CIconHandle m_bigIcon, m_smallIcon;
     bool m_loaded = false;
     void DeleteFonts();
     void SinkFrames();

@@ -82,12 +82,12 @@ void CVbLabel::SetCaption(const std::string& caption)
 void CVbLabel::FitToText()
 {
     const std::string text = Caption();
-    HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ old = ::SelectObject(dc, (HGDIOBJ)GetFont());
     SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(m_hWnd, dc);
+    {
+        CClientDC dc(m_hWnd);
+        CSelectObject font(dc, (HGDIOBJ)GetFont());
+        ::GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+    }
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -456,11 +456,6 @@ bool CVbImage::Create(CContainer& in, UINT id, const TwipsRect& place)
     return CreateIn(in, "STATIC", "", SS_LEFT, 0, id, place);
 }
 
-CVbImage::~CVbImage()
-{
-    if (m_bitmap) ::DeleteObject(m_bitmap);
-}
-
 void CVbImage::SetStretch(bool stretch)
 {
     m_stretch = stretch;
@@ -469,8 +464,7 @@ void CVbImage::SetStretch(bool stretch)
 
 void CVbImage::SetPicture(HBITMAP bitmap)
 {
-    if (m_bitmap) ::DeleteObject(m_bitmap);
-    m_bitmap = bitmap;
+    m_bitmap.Reset(bitmap);
     m_size = SIZE{0, 0};
     BITMAP bm{};
     if (bitmap && ::GetObjectA(bitmap, sizeof bm, &bm)) m_size = SIZE{bm.bmWidth, bm.bmHeight};
@@ -503,28 +497,24 @@ void CVbImage::ClearPicture()
 
 void CVbImage::Paint()
 {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    CPaintDC dc(m_hWnd);
     RECT r;
     GetClientRect(&r);
     if (m_bitmap) {
-        HDC mem = ::CreateCompatibleDC(dc);
-        HGDIOBJ old = ::SelectObject(mem, m_bitmap);
+        CMemoryDC mem(dc);
+        CSelectObject picture(mem, m_bitmap.Get());
         if (m_stretch) {
-            ::SetStretchBltMode(dc, COLORONCOLOR);
-            ::StretchBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
+            dc.SetStretchBltMode(COLORONCOLOR);
+            dc.StretchBlt(0, 0, r.right, r.bottom, mem, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
         } else {
-            ::BitBlt(dc, 0, 0, m_size.cx, m_size.cy, mem, 0, 0, SRCCOPY);
+            dc.BitBlt(0, 0, m_size.cx, m_size.cy, mem, 0, 0, SRCCOPY);
         }
-        ::SelectObject(mem, old);
-        ::DeleteDC(mem);
     } else {
-        // No picture: the container's background shows through.
+        // No picture: the container's background shows through (its brush is borrowed).
         HWND parent = ::GetParent(m_hWnd);
-        HBRUSH brush = (HBRUSH)::SendMessageA(parent, WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)m_hWnd);
-        ::FillRect(dc, &r, brush ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
+        HBRUSH brush = (HBRUSH)::SendMessageA(parent, WM_CTLCOLORSTATIC, (WPARAM)(HDC)dc, (LPARAM)m_hWnd);
+        dc.FillRect(&r, brush ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
     }
-    ::EndPaint(m_hWnd, &ps);
 }
 
 LRESULT CVbImage::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
@@ -536,7 +526,7 @@ LRESULT CVbImage::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return TRUE;
     case STM_GETIMAGE:
-        return (LRESULT)m_bitmap;
+        return (LRESULT)m_bitmap.Get();
     case WM_SIZE:
         Invalidate();
         break;

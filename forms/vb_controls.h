@@ -203,16 +203,15 @@ public:
     // Shows a bitmap resource of the program.
     bool LoadPictureResource(UINT id);
     void ClearPicture();
-    bool HasPicture() const { return m_bitmap != nullptr; }
+    bool HasPicture() const { return static_cast<bool>(m_bitmap); }
     SIZE PictureSize() const { return m_size; }
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
-    ~CVbImage() override;
 
 private:
     void SetPicture(HBITMAP bitmap);
     void Paint();
     bool m_stretch = false;
-    HBITMAP m_bitmap = nullptr;  // owned
+    CBitmapHandle m_bitmap;
     SIZE m_size{};
 };
 

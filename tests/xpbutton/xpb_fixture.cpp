@@ -234,15 +234,15 @@ POINT WindowCentre(HWND wnd)
 
 bool PlaceCursor(POINT at)
 {
-    auto there = [&] {
-        POINT now;
-        ::GetCursorPos(&now);
-        return now.x == at.x && now.y == at.y;
-    };
+    // Wine reports the new position at once, but motion the X server still delivers can move the
+    // cursor back: each attempt lets the pending input run for a while before it looks.
     for (int attempt = 0; attempt < 10; ++attempt) {
         ::SetCursorPos(at.x, at.y);
-        if (PumpUntil(there, 500)) {
-            PumpPending();  // the moves it caused are dispatched
+        PumpUntil([] { return false; }, 50);
+        POINT now;
+        ::GetCursorPos(&now);
+        if (now.x == at.x && now.y == at.y) {
+            PumpUntil([] { return false; }, 50);  // the moves it caused are dispatched
             return true;
         }
     }
