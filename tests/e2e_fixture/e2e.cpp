@@ -270,6 +270,24 @@ HWND Item(HWND dlg, int id)
     return GetDlgItem(dlg, id);
 }
 
+HWND Descendant(HWND top, int id)
+{
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        top,
+        [](HWND wnd, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            if (GetDlgCtrlID(wnd) != s->id) return TRUE;
+            s->found = wnd;
+            return FALSE;
+        },
+        (LPARAM)&search);
+    return search.found;
+}
+
 std::wstring ItemText(HWND dlg, int id)
 {
     return WindowText(GetDlgItem(dlg, id));

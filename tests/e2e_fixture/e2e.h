@@ -62,6 +62,8 @@ bool WaitGone(HWND wnd, DWORD timeoutMs = 10000);
 std::wstring WindowText(HWND wnd);
 std::wstring ItemText(HWND dlg, int id);
 HWND Item(HWND dlg, int id);
+// A control of a window by id at any depth (inside frames and tab pages); NULL when there is none.
+HWND Descendant(HWND top, int id);
 bool IsEnabled(HWND dlg, int id);
 void SetItemText(HWND dlg, int id, const wchar_t* text);
 // Clicks a control by posting BM_CLICK (a button or check box toggles as a user's click does).

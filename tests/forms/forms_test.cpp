@@ -3,6 +3,7 @@
 #include "form.h"
 #include "open_file_dialog.h"
 #include "vb_controls.h"
+#include "bitmap_file.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,32 +42,6 @@ bool QuitPosted()
     return ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
-// A 24-bit bitmap file of the given size.
-std::string WriteBitmap(const char* name, int width, int height)
-{
-    char folder[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + name;
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh{};
-    BITMAPINFOHEADER ih{};
-    ih.biSize = sizeof ih;
-    ih.biWidth = width;
-    ih.biHeight = height;
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + (DWORD)(stride * height);
-    std::string bytes((const char*)&fh, sizeof fh);
-    bytes.append((const char*)&ih, sizeof ih);
-    bytes.append((size_t)(stride * height), '\x7f');
-    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    ::WriteFile(f, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-    ::CloseHandle(f);
-    return path;
-}
 
 }  // namespace
 

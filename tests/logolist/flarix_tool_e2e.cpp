@@ -13,21 +13,6 @@ namespace {
 const wchar_t kFolder[] = L"C:\\flxtool";
 const char kFolderA[] = "C:\\flxtool";
 
-struct FindArgs {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK FindById(HWND wnd, LPARAM lp)
-{
-    auto* a = reinterpret_cast<FindArgs*>(lp);
-    if (GetDlgCtrlID(wnd) == a->id) {
-        a->found = wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // The Linux path of a Windows path, as Wine's spooler wants it for a port mapped to a file.
 std::string UnixPath(const std::wstring& windowsPath)
 {
@@ -159,10 +144,9 @@ void FlarixTool::Close()
 
 HWND FlarixTool::Ctl(int id) const
 {
-    FindArgs a{id, nullptr};
-    EnumChildWindows(m_main, FindById, (LPARAM)&a);
-    EXPECT_NE(a.found, nullptr) << "no control " << id;
-    return a.found;
+    HWND found = e2e::Descendant(m_main, id);
+    EXPECT_NE(found, nullptr) << "no control " << id;
+    return found;
 }
 
 void FlarixTool::Click(int id) const

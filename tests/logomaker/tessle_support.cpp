@@ -68,20 +68,6 @@ private:
     size_t m_size;
 };
 
-struct FindById {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK FindChild(HWND wnd, LPARAM lp)
-{
-    auto* f = reinterpret_cast<FindById*>(lp);
-    if (GetDlgCtrlID(wnd) == f->id) {
-        f->found = wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 }  // namespace
 
 Tessle::Tessle()
@@ -170,9 +156,7 @@ HWND Tessle::OtherWindow(const wchar_t* caption) const
 
 HWND Tessle::Ctl(int id, HWND top) const
 {
-    FindById f{id, nullptr};
-    EnumChildWindows(top ? top : m_main, FindChild, (LPARAM)&f);
-    return f.found;
+    return e2e::Descendant(top ? top : m_main, id);
 }
 
 SIZE Tessle::Size(int id, HWND top) const
