@@ -270,21 +270,25 @@ HWND Item(HWND dlg, int id)
     return GetDlgItem(dlg, id);
 }
 
+namespace {
+struct DescendantSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindDescendant(HWND wnd, LPARAM lp)
+{
+    auto* s = reinterpret_cast<DescendantSearch*>(lp);
+    if (GetDlgCtrlID(wnd) != s->id) return TRUE;
+    s->found = wnd;
+    return FALSE;
+}
+}  // namespace
+
 HWND Descendant(HWND top, int id)
 {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        top,
-        [](HWND wnd, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            if (GetDlgCtrlID(wnd) != s->id) return TRUE;
-            s->found = wnd;
-            return FALSE;
-        },
-        (LPARAM)&search);
+    DescendantSearch search{id, nullptr};
+    EnumChildWindows(top, FindDescendant, (LPARAM)&search);
     return search.found;
 }
 
