@@ -1,5 +1,7 @@
 // The row decoders, one loop per pixel layout.
 #include "bmp_row_decoder.h"
+#include "wide_loops.h"
+#include <cstring>
 
 namespace flarix {
 namespace {
@@ -32,16 +34,6 @@ inline uint8_t FastLuminance(uint32_t r, uint32_t g, uint32_t b)
     const uint32_t n = 299 * r + 587 * g + 114 * b + 500;
     return (uint8_t)(((n >> 3) * 33555) >> 22);
 }
-
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-#define FLARIX_WIDE_LOOPS 1
-#if defined(__clang__)
-#define FLARIX_WIDE __attribute__((target("avx2")))
-#else
-#define FLARIX_WIDE __attribute__((target("avx2"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
-#endif
-bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
-#endif
 
 uint8_t MaskedGrey(const Channel c[3], uint32_t pixel)
 {
@@ -131,12 +123,50 @@ void CBmpRowDecoder::Decode24(const CBmpRowDecoder& d, const uint8_t* src, uint8
     for (int32_t x = 0; x < width; ++x) grey[x] = FastLuminance(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
 }
 
-// The same loop built for AVX2, where the processor has it: eight to sixteen pixels a step.
+// The same with AVX2, 32 pixels a step. Each 128-bit half of a register takes four pixels (12 of
+// its 16 bytes), spread into 16-bit words so that two multiply-adds give each pixel's
+// 299 R + 587 G + 114 B + 500 in 32 bits; then (n / 8) * 33555 / 2^22 as FastLuminance, the high
+// half of a 16-bit product shifted right by 6. The rest of the row goes through the plain loop.
 #ifdef FLARIX_WIDE_LOOPS
+namespace {
+
+// Eight pixels at p: n / 8 of each in 32 bits, pixels 0-3 in the low half, 4-7 in the high.
+FLARIX_WIDE inline __m256i Eighths(const uint8_t* p)
+{
+    // Per four pixels b g r: words b0 g0 b1 g1 ... and r0 1 r1 1 ... (-128 makes a zero byte).
+    const __m256i blueGreen = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, -128, 1, -128, 3, -128, 4, -128, 6, -128, 7, -128, 9, -128, 10, -128));
+    const __m256i red = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(2, -128, -128, -128, 5, -128, -128, -128, 8, -128, -128, -128, 11, -128, -128, -128));
+    const __m256i one = _mm256_set1_epi32(1 << 16);
+    const __m256i blueGreenWeights = _mm256_set1_epi32(587 << 16 | 114);
+    const __m256i redWeights = _mm256_set1_epi32(500 << 16 | 299);
+    const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128((const __m128i*)p)),
+                                              _mm_loadu_si128((const __m128i*)(p + 12)), 1);
+    const __m256i bg = _mm256_madd_epi16(_mm256_shuffle_epi8(v, blueGreen), blueGreenWeights);
+    const __m256i r1 = _mm256_madd_epi16(_mm256_or_si256(_mm256_shuffle_epi8(v, red), one), redWeights);
+    return _mm256_srli_epi32(_mm256_add_epi32(bg, r1), 3);
+}
+
+} // namespace
+
 FLARIX_WIDE void CBmpRowDecoder::Decode24Wide(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey)
 {
-    const int32_t width = d.m_width; // a local: a store to grey could change d.m_width for all the compiler knows
-    for (int32_t x = 0; x < width; ++x) grey[x] = FastLuminance(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+    const int32_t width = d.m_width;
+    const __m256i scale = _mm256_set1_epi16((short)33555);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int32_t x = 0;
+    // The last load of a step reads 4 bytes past its 96: they must lie within the row's pixels.
+    for (; 3 * (int64_t)x + 100 <= 3 * (int64_t)width; x += 32, src += 96) {
+        const __m256i n01 = _mm256_packs_epi32(Eighths(src), Eighths(src + 24));
+        const __m256i n23 = _mm256_packs_epi32(Eighths(src + 48), Eighths(src + 72));
+        const __m256i q01 = _mm256_srli_epi16(_mm256_mulhi_epu16(n01, scale), 6);
+        const __m256i q23 = _mm256_srli_epi16(_mm256_mulhi_epu16(n23, scale), 6);
+        // Four-pixel groups in the order 0 2 4 6 | 1 3 5 7: put back in order.
+        const __m256i q = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(q01, q23), order);
+        _mm256_storeu_si256((__m256i*)(grey + x), q);
+    }
+    for (; x < width; ++x, src += 3) grey[x] = FastLuminance(src[2], src[1], src[0]);
 }
 #else
 void CBmpRowDecoder::Decode24Wide(const CBmpRowDecoder& d, const uint8_t* src, uint8_t* grey) { Decode24(d, src, grey); }

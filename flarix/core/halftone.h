@@ -24,6 +24,9 @@ private:
     uint8_t m_level[256];     // the brightness curve
     uint8_t m_dots[8][256];   // table methods: for each row of the 8 x 8 cell and grey, the dots in
                               // a byte's eight columns
+    uint8_t m_limit[8][8] = {};   // table methods: for each cell, the grey from which its dot is white,
+                                  // plus 128 (as a signed byte)
+    bool m_greyLimits = false;    // each cell's black greys are those below its limit
     std::vector<int> m_error; // error diffusion: the next row's error, one guard cell on each side
     // Error diffusion: for each value a dot can reach (grey plus the error it gets, which stays
     // within -127 .. 127 as no dot's error leaves that range), its error's four shares.
@@ -32,7 +35,8 @@ private:
     struct Shares {
         int belowLeft, below, belowRight;
     };
-    std::vector<int> m_right; // the share to the right, apart: the next dot waits for it
+    std::vector<int8_t> m_right; // the share to the right, apart: the next dot waits for it (within
+                                 // -112 .. 112, and a small table is quicker to reach)
     std::vector<Shares> m_shares;
 };
 

@@ -51,19 +51,21 @@ void CNvBlockWriter::Cancel() { m_job.resize(m_start); }
 
 // Column after column from the left; in each column bytes from the top, the top dot in bit 7. Byte
 // row r of column c is at c * yBytes + r; eight rows of one row byte make that byte of eight
-// columns, a transpose of 8 x 8 bits.
+// columns, a transpose of 8 x 8 bits. The band is walked a row byte at a time, all its rows down,
+// so that each column receives its bytes of the band one after the other.
 bool CNvBlockWriter::PutRows(int32_t first, int32_t count, const uint8_t* rows)
 {
     if (m_data == 0 || first < 0 || count < 0 || first % 8 != 0 || first + count > m_height) return false;
     const size_t stride = MonoStride(m_width);
     const size_t yBytes = ((size_t)m_height + 7) / 8;
-    for (int32_t top = 0; top < count; top += 8) {
-        const size_t r = (size_t)(first + top) / 8;
-        const int32_t n = std::min(8, count - top);
-        uint8_t* column = m_job.data() + m_data + r;
-        for (size_t xb = 0; xb < stride; ++xb) {
+    const size_t r0 = (size_t)first / 8;
+    for (size_t xb = 0; xb < stride; ++xb) {
+        uint8_t* column = m_job.data() + m_data + xb * 8 * yBytes + r0; // the first of the eight columns
+        for (int32_t top = 0; top < count; top += 8, ++column) {
+            const int32_t n = std::min(8, count - top);
+            const uint8_t* src = rows + (size_t)top * stride + xb;
             uint64_t m = 0; // row i in byte 7 - i
-            for (int32_t i = 0; i < n; ++i) m |= (uint64_t)rows[(size_t)(top + i) * stride + xb] << (56 - 8 * i);
+            for (int32_t i = 0; i < n; ++i) m |= (uint64_t)src[(size_t)i * stride] << (56 - 8 * i);
             if (m == 0) continue; // the block is zero already
             uint64_t t = (m ^ (m >> 7)) & 0x00AA00AA00AA00AAull;
             m ^= t ^ (t << 7);
@@ -71,7 +73,7 @@ bool CNvBlockWriter::PutRows(int32_t first, int32_t count, const uint8_t* rows)
             m ^= t ^ (t << 14);
             t = (m ^ (m >> 28)) & 0x00000000F0F0F0F0ull;
             m ^= t ^ (t << 28);
-            for (int j = 0; j < 8; ++j) column[(xb * 8 + (size_t)j) * yBytes] = (uint8_t)(m >> (56 - 8 * j));
+            for (int j = 0; j < 8; ++j) column[(size_t)j * yBytes] = (uint8_t)(m >> (56 - 8 * j));
         }
     }
     return true;

@@ -113,6 +113,35 @@ TEST(BmpReader, EveryFormDecodesEveryPixelToItsGrey)
     }
 }
 
+// Rows of 24 and 32 bits are decoded many pixels at a time where the processor allows: every width
+// (the wide steps and what is left after them) gives each pixel its exact grey, for colours that
+// reach the ends of every channel.
+TEST(BmpReader, TrueColourRowsOfAnyWidthGiveEachPixelItsExactGrey)
+{
+    uint32_t seed = 7;
+    auto next = [&seed] { return (uint8_t)((seed = seed * 1103515245u + 12345u) >> 23); };
+    for (int bits : {24, 32})
+        for (int width = 1; width <= 140; ++width) {
+            Picture pic;
+            pic.width = width;
+            pic.height = 3;
+            for (int i = 0; i < width * pic.height; ++i) {
+                Rgb c{next(), next(), next()};
+                if (i % 5 == 0) c = Rgb{255, 255, (uint8_t)(i & 1 ? 255 : 254)}; // the largest sums
+                pic.pixels.push_back(c);
+            }
+            const std::vector<uint8_t> file = MakeBmp(pic, Form(bits, width % 2 == 0, Header::Info, Pixels::Rgb));
+            GreyImage grey;
+            ASSERT_EQ(ReadBmpGrey(file.data(), file.size(), grey, nullptr), BmpError::None);
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const Rgb& c = pic.At(x, y);
+                    ASSERT_EQ(grey.At(x, y), (299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000)
+                        << bits << " bits, width " << width << ", pixel " << x << "," << y;
+                }
+        }
+}
+
 // --- malformed files -------------------------------------------------------------------------
 
 std::vector<uint8_t> Good24() { return MakeBmp24(Pattern(5, 3, kFive)); }

@@ -1,6 +1,7 @@
 // The conversion: each halftone method on a fixture with known results, the brightness ends,
 // the four rotations and the roll-paper width.
 #include "core/conversion.h"
+#include "core/halftone.h"
 #include "core/nv_limits.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -112,6 +113,37 @@ TEST(Brightness, EndsMakeMidGreyAllWhiteOrAllBlackUnderThreshold)
     EXPECT_EQ(BlackCount(Convert(mid, kHalftoneThreshold, kBrightnessMax)), 64u);
     EXPECT_EQ(BlackCount(Convert(Uniform(8, 8, 110), kHalftoneThreshold, 4)), 0u) << "one step brighter lifts 110";
     EXPECT_EQ(BlackCount(Convert(Uniform(8, 8, 150), kHalftoneThreshold, 6)), 64u) << "one step darker sinks 150";
+}
+
+// Ordered dither and threshold, dot by dot, at every width (whole steps of many dots and what is
+// left after them) and brightness: a dot is black when the curve's grey is below its cell's
+// limit, 4 x the 8 x 8 Bayer entry + 2 for ordered dither, 128 for threshold.
+TEST(Halftone, TableMethodsFollowTheCellRuleAtEveryWidthAndBrightness)
+{
+    static const int kBayer[8][8] = {
+        {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+        {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+        {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+        {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+    };
+    uint32_t seed = 99;
+    for (int method : {kHalftoneIndexedOrder, kHalftoneThreshold})
+        for (int brightness = kBrightnessMin; brightness <= kBrightnessMax; ++brightness) {
+            uint8_t curve[256];
+            BrightnessCurve(brightness, curve);
+            for (int width : {1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 100, 129}) {
+                std::vector<uint8_t> px((size_t)width * 9);
+                for (uint8_t& g : px) g = (uint8_t)((seed = seed * 1103515245u + 12345u) >> 24);
+                const MonoImage m = Convert(Grey(width, 9, px), method, brightness);
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const int limit = method == kHalftoneThreshold ? 128 : 4 * kBayer[y % 8][x % 8] + 2;
+                        ASSERT_EQ(m.Black(x, y), curve[px[(size_t)(y * width + x)]] < limit)
+                            << "method " << method << ", brightness " << brightness << ", width " << width
+                            << ", dot " << x << "," << y;
+                    }
+            }
+        }
 }
 
 TEST(Halftone, ThresholdSplitsBetween127And128)
