@@ -74,7 +74,7 @@ ConvertError ConvertRows(IGreyRows& source, const ConversionSettings& s, IMonoRo
     for (int32_t y = 0; y < h; y += bandRows) {
         const int32_t n = std::min(bandRows, h - y);
         if (!rows->ReadRows(y, n, grey.data())) return ConvertError::ReadFailed;
-        for (int32_t i = 0; i < n; ++i) halftone.Row(grey.data() + (size_t)i * w, dots.data() + (size_t)i * stride);
+        halftone.Rows(grey.data(), n, dots.data());
         if (!sink.PutRows(y, n, dots.data())) return ConvertError::WriteFailed;
     }
     return ConvertError::None;

@@ -51,14 +51,16 @@ CHalftone::CHalftone(int32_t method, int32_t brightness, int32_t width) : m_meth
 {
     BrightnessCurve(brightness, m_level);
     if (method == kHalftoneErrorDiffusion) {
-        m_error.assign((size_t)width + 2, 0);
-        m_right.resize(kValues);
-        m_shares.resize(kValues);
-        for (int i = 0; i < kValues; ++i) {
-            const int value = kLowestValue + i;
+        m_error.assign((size_t)width + 2, kCellZero);
+        m_between.assign((size_t)width + 2, kCellZero);
+        m_right.resize(kIndices);
+        m_below.resize(kIndices);
+        for (int i = 0; i < kIndices; ++i) {
+            const int value = i - kCellZero;
             const int err = value - (value < kThreshold ? 0 : 255);
             m_right[(size_t)i] = (int8_t)(err * 7 / 16);
-            m_shares[(size_t)i] = {err * 3 / 16, err * 5 / 16, err * 1 / 16};
+            m_below[(size_t)i] = (uint64_t)(kShareZero + err * 3 / 16) | (uint64_t)(kShareZero + err * 5 / 16) << 16 |
+                                 (uint64_t)(kShareZero + err / 16) << 32;
         }
         return;
     }
@@ -83,6 +85,17 @@ CHalftone::CHalftone(int32_t method, int32_t brightness, int32_t width) : m_meth
             m_greyLimits = m_greyLimits && limit < 256;
             m_limit[row][col] = (uint8_t)(limit ^ 0x80); // biased for a signed byte comparison
         }
+}
+
+void CHalftone::Rows(const uint8_t* grey, int32_t count, uint8_t* dots)
+{
+    const size_t stride = MonoStride(m_width);
+    int32_t i = 0;
+    if (m_method == kHalftoneErrorDiffusion)
+        for (; i + 2 <= count; i += 2, m_y += 2)
+            DiffusionRows(grey + (size_t)i * m_width, grey + (size_t)(i + 1) * m_width, dots + (size_t)i * stride,
+                          dots + (size_t)(i + 1) * stride);
+    for (; i < count; ++i) Row(grey + (size_t)i * m_width, dots + (size_t)i * stride);
 }
 
 void CHalftone::Row(const uint8_t* grey, uint8_t* dots)
@@ -140,49 +153,104 @@ void CHalftone::TableRow(const uint8_t* g, uint8_t* dots) const
 }
 
 // Floyd-Steinberg, left to right, threshold 128: 7/16 of a dot's error to the right, 3/16, 5/16
-// and 1/16 to the three below (each rounded toward zero). m_error[x + 1] holds the error carried
-// to column x of this row; it is replaced, column by column, by what column x of the next row
-// gets, once no later dot of this row adds to it.
+// and 1/16 to the three below (each rounded toward zero). A row reads from in[x + 1] the error
+// carried to its column x and writes to out[x] what column x - 1 of the next row gets, once no
+// later dot of the row adds to it; a single row does both in m_error (each cell is read before it
+// is replaced).
 //
 // The share to the right is the only thing a dot waits for. It is looked up in a table that starts
 // at the dot's own part of the value (grey and the error from above), so that the wait is a single
-// load indexed by the share itself.
+// load indexed by the share itself. The three shares below travel together: the cells below-left,
+// below and below-right of the dot are the 16-bit lanes of one register, each share biased to stay
+// positive, so that one table value added spreads them; the lowest lane is then complete. Two rows
+// are walked together, the lower a byte of dots behind (by then the upper has completed the cells
+// it reads), so that the processor has two such waits to overlap.
+struct CHalftone::Walk {
+    const uint8_t* grey;
+    const uint16_t* in;
+    uint16_t* out;
+    intptr_t right = 0; // 7/16 of the last dot's error, for this dot
+    // Cells below-left, below and below-right of the next dot so far. Below it: the missing dot
+    // before the first one's bias.
+    uint64_t cells = (uint64_t)kShareZero << 16;
+
+    Walk(const uint8_t* g, const uint16_t* i, uint16_t* o) : grey(g), in(i), out(o) {}
+};
+
+// The tables a dot reads, in locals: stores to the cells could change members for all the
+// compiler knows.
+struct CHalftone::Tables {
+    const uint8_t* level;
+    const int8_t* rightOf;   // indexed by value + kCellZero, as the cells
+    const uint64_t* belowOf; // the same
+
+    explicit Tables(const CHalftone& h) : level(h.m_level), rightOf(h.m_right.data()), belowOf(h.m_below.data()) {}
+};
+
+inline unsigned CHalftone::Dot(const Tables& t, Walk& w, int32_t x)
+{
+    const intptr_t own = (intptr_t)t.level[w.grey[x]] + w.in[x + 1];
+    const intptr_t index = own + w.right; // the value, plus kCellZero
+    const int8_t* rightFromOwn = t.rightOf + own;
+    OpaqueToCompiler(rightFromOwn); // else it adds own to right first: one step more to wait for
+    w.right = rightFromOwn[w.right];
+    w.cells += t.belowOf[index];
+    w.out[x] = (uint16_t)w.cells;
+    w.cells >>= 16;
+    return index < kThreshold + kCellZero ? 1u : 0u;
+}
+
+// count (1 to 8) dots from x, the first in the top bit of the byte.
+inline uint8_t CHalftone::DotsByte(const Tables& t, Walk& w, int32_t x, int32_t count)
+{
+    unsigned byte = 0;
+    for (int32_t col = 0; col < count; ++col) byte = byte << 1 | Dot(t, w, x + col);
+    return (uint8_t)(byte << (8 - count));
+}
+
+void CHalftone::Finish(Walk& w) const
+{
+    w.out[m_width] = (uint16_t)(w.cells + kShareZero); // the last column has no dot after it to share
+    w.out[m_width + 1] = (uint16_t)(w.cells >> 16);
+}
+
 void CHalftone::DiffusionRow(const uint8_t* grey, uint8_t* dots)
 {
-    int* e = m_error.data();
-    const int8_t* rightOf = m_right.data() - kLowestValue; // indexed by value
-    const Shares* sharesOf = m_shares.data() - kLowestValue;
-    intptr_t right = 0; // 7/16 of the last dot's error, for this dot
-    int belowLeft = 0;  // the next row's cell below-left of this dot so far (from the two dots before)
-    int below = 0;      // the next row's cell below this dot so far (1/16 of the dot before)
-    const uint8_t* level = m_level;
-    const int32_t width = m_width; // locals: the stores below could change members for all the compiler knows
-    auto dot = [&](int32_t x) -> unsigned {
-        const intptr_t own = (intptr_t)level[grey[x]] + e[x + 1];
-        const intptr_t value = own + right;
-        const int8_t* rightFromOwn = rightOf + own;
-        OpaqueToCompiler(rightFromOwn); // else it adds own to right first: one step more to wait for
-        right = rightFromOwn[right];
-        const Shares& share = sharesOf[value];
-        e[x] = belowLeft + share.belowLeft;
-        belowLeft = below + share.below;
-        below = share.belowRight;
-        return value < kThreshold ? 1u : 0u;
-    };
-    const int32_t whole = width / 8;
+    const Tables t(*this);
+    Walk w(grey, m_error.data(), m_error.data());
+    const int32_t whole = m_width / 8;
     for (int32_t i = 0; i < whole; ++i) {
         unsigned byte = 0;
         FLARIX_UNROLL_8
-        for (int32_t col = 0; col < 8; ++col) byte = byte << 1 | dot(8 * i + col);
+        for (int32_t col = 0; col < 8; ++col) byte = byte << 1 | Dot(t, w, 8 * i + col);
         dots[i] = (uint8_t)byte;
     }
-    if (width % 8) {
-        unsigned byte = 0;
-        for (int32_t col = 0; col < width % 8; ++col) byte = byte << 1 | dot(8 * whole + col);
-        dots[whole] = (uint8_t)(byte << (8 - width % 8));
+    if (m_width % 8) dots[whole] = DotsByte(t, w, 8 * whole, m_width % 8);
+    Finish(w);
+}
+
+void CHalftone::DiffusionRows(const uint8_t* grey, const uint8_t* nextGrey, uint8_t* dots, uint8_t* nextDots)
+{
+    const Tables t(*this);
+    Walk upper(grey, m_error.data(), m_between.data());
+    Walk lower(nextGrey, m_between.data(), m_error.data());
+    const int32_t whole = m_width / 8;
+    if (whole > 0) dots[0] = DotsByte(t, upper, 0, 8);
+    for (int32_t i = 1; i < whole; ++i) {
+        unsigned byte = 0, nextByte = 0;
+        FLARIX_UNROLL_8
+        for (int32_t col = 0; col < 8; ++col) {
+            byte = byte << 1 | Dot(t, upper, 8 * i + col);
+            nextByte = nextByte << 1 | Dot(t, lower, 8 * (i - 1) + col);
+        }
+        dots[i] = (uint8_t)byte;
+        nextDots[i - 1] = (uint8_t)nextByte;
     }
-    e[width] = belowLeft;
-    e[width + 1] = below;
+    if (m_width % 8) dots[whole] = DotsByte(t, upper, 8 * whole, m_width % 8);
+    Finish(upper);
+    if (whole > 0) nextDots[whole - 1] = DotsByte(t, lower, 8 * (whole - 1), 8);
+    if (m_width % 8) nextDots[whole] = DotsByte(t, lower, 8 * whole, m_width % 8);
+    Finish(lower);
 }
 
 } // namespace flarix

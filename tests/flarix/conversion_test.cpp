@@ -146,6 +146,28 @@ TEST(Halftone, TableMethodsFollowTheCellRuleAtEveryWidthAndBrightness)
         }
 }
 
+// Error diffusion walks two rows at once where it can: the dots are those of one row at a time, for
+// widths around whole bytes and odd and even row counts, rows handed over in uneven batches.
+TEST(Halftone, RowsInBatchesGiveTheDotsOfOneRowAtATime)
+{
+    uint32_t seed = 5;
+    for (int method : {kHalftoneIndexedOrder, kHalftoneErrorDiffusion, kHalftoneThreshold})
+        for (int width : {1, 7, 8, 9, 15, 16, 17, 31, 64, 100})
+            for (int height : {1, 2, 3, 8, 9, 21}) {
+                const size_t stride = MonoStride(width);
+                std::vector<uint8_t> grey((size_t)width * height);
+                for (uint8_t& g : grey) g = (uint8_t)((seed = seed * 1103515245u + 12345u) >> 24);
+                std::vector<uint8_t> single(stride * height), batched(stride * height);
+                CHalftone one(method, 3, width), many(method, 3, width);
+                for (int y = 0; y < height; ++y) one.Row(grey.data() + (size_t)y * width, single.data() + (size_t)y * stride);
+                for (int y = 0, n = 1; y < height; y += n, n = n % 4 + 1) {
+                    n = std::min(n, height - y);
+                    many.Rows(grey.data() + (size_t)y * width, n, batched.data() + (size_t)y * stride);
+                }
+                ASSERT_EQ(single, batched) << "method " << method << ", width " << width << ", height " << height;
+            }
+}
+
 TEST(Halftone, ThresholdSplitsBetween127And128)
 {
     EXPECT_EQ(Text(Convert(Grey(2, 1, {127, 128}), kHalftoneThreshold)), "#.");
