@@ -1,7 +1,7 @@
-// The halftone step: grey rows to one-bit rows (MonoImage row layout), one row at a time from the
-// top, with the brightness curve folded in. Each method has its own loop; ordered dither and
-// threshold look each grey up in a table of the dots it makes, error diffusion keeps the error of
-// the next row only.
+// The halftone step: grey rows to one-bit rows (MonoImage row layout), row after row from the top,
+// with the brightness curve folded in. Each method has its own loop; ordered dither and threshold
+// compare each grey with the limit of its cell, error diffusion keeps the error of the next row
+// only (of the next two while it walks two rows at once).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -41,7 +41,7 @@ private:
     static constexpr int kShareZero = 128;
     static constexpr int kCellZero = 3 * kShareZero;
     std::vector<uint16_t> m_error;
-    std::vector<uint16_t> m_between; // two rows at once: the lower row's error
+    std::vector<uint16_t> m_between; // two rows at once: the error the upper carries to the lower
     // Error diffusion, for each value a dot can reach plus kCellZero (grey plus the error it gets,
     // which stays within -127 .. 127 as no dot's error leaves that range): the share of its error
     // to the right apart, as the next dot waits for it (a small table is quicker to reach); the
