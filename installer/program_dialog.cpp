@@ -50,10 +50,11 @@ void CProgramDialog::AddAboutItemAndIcon()
 
 bool CProgramDialog::CheckSpooler(ServiceApi& api)
 {
-    int state = GetServiceState("spooler", api);
+    const int state = GetServiceState("spooler", api);
     if (state < 0) {
+        const DWORD error = ::GetLastError();  // left by the call that failed
         CString text;
-        text.Format(kQueryFailures[-state - 1], (int)api.GetLastError());
+        text.Format(kQueryFailures[-state - 1], (int)error);
         AfxMessageBox(text);
         return true;
     }
