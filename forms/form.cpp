@@ -91,6 +91,13 @@ bool CForm::Load()
     const RECT place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + w, CW_USEDEFAULT + h};
     LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
     if (!CreateEx(WS_EX_CONTROLPARENT, cls, m_layout.caption, style, place, nullptr, 0)) return false;
+    // The layout's size is the client area's: the window grows by its caption and borders, as
+    // the system draws them.
+    RECT outer, client;
+    GetWindowRect(&outer);
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, w + (outer.right - outer.left) - client.right,
+                 h + (outer.bottom - outer.top) - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetFont(m_font, FALSE);
     if (m_layout.iconId) {
         HINSTANCE inst = AfxGetInstanceHandle();
