@@ -87,10 +87,14 @@ bool CForm::Load()
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION;
     if (m_layout.controlBox) style |= WS_SYSMENU;
-    const int w = TwipsToPixels(m_layout.widthTwips, m_dpi.x), h = TwipsToPixels(m_layout.heightTwips, m_dpi.y);
-    const RECT place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + w, CW_USEDEFAULT + h};
+    const DWORD exStyle = WS_EX_CONTROLPARENT;
+    // The layout's size is the client area's: the window grows by its caption and borders.
+    RECT frame{0, 0, TwipsToPixels(m_layout.widthTwips, m_dpi.x), TwipsToPixels(m_layout.heightTwips, m_dpi.y)};
+    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const RECT place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + (frame.right - frame.left),
+                     CW_USEDEFAULT + (frame.bottom - frame.top)};
     LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-    if (!CreateEx(WS_EX_CONTROLPARENT, cls, m_layout.caption, style, place, nullptr, 0)) return false;
+    if (!CreateEx(exStyle, cls, m_layout.caption, style, place, nullptr, 0)) return false;
     SetFont(m_font, FALSE);
     if (m_layout.iconId) {
         HINSTANCE inst = AfxGetInstanceHandle();

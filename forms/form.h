@@ -27,7 +27,7 @@ public:
 
 struct FormLayout {
     const char* caption = "";
-    int widthTwips = 0;   // outer size of the window
+    int widthTwips = 0;   // size of the window's client area (the caption and borders come on top)
     int heightTwips = 0;
     bool controlBox = true;  // system menu and close box
     UINT iconId = 0;          // icon resource of the program; 0: none

@@ -112,12 +112,14 @@ bool InstallRun::AddDriver(const char* name)
 {
     DRIVER_INFO_3A record = MakeDriverRecord(name, g_nCpuKind == 0 && g_nOsType == 5);
     if (m_spooler.AddPrinterDriver(&record)) return true;
-    if (m_spooler.GetLastError() == ERROR_MOD_NOT_FOUND) {
+    DWORD error = ::GetLastError();
+    if (error == ERROR_MOD_NOT_FOUND) {
         RepairFramedyn();
         if (m_spooler.AddPrinterDriver(&record)) return true;
+        error = ::GetLastError();
     }
     CString text;
-    text.Format("Failure to AddPrinterDriver() GetLastError()=%d", (int)m_spooler.GetLastError());
+    text.Format("Failure to AddPrinterDriver() GetLastError()=%d", (int)error);
     AfxMessageBox(text);
     RemoveOldPrintProcessor();
     return false;
@@ -131,7 +133,8 @@ HANDLE InstallRun::AddPrinter(const char* name)
     PRINTER_INFO_2A record = MakePrinterRecord(name, port);
     HANDLE printer = m_spooler.AddPrinter(&record);
     if (printer) return printer;
-    if (m_spooler.GetLastError() == ERROR_UNKNOWN_PORT) {
+    DWORD error = ::GetLastError();
+    if (error == ERROR_UNKNOWN_PORT) {
         record.pPortName = const_cast<char*>(kForcedPort);
         printer = m_spooler.AddPrinter(&record);
         if (printer) {
@@ -139,9 +142,10 @@ HANDLE InstallRun::AddPrinter(const char* name)
                           "printer's properties.");
             return printer;
         }
+        error = ::GetLastError();
     }
     CString text;
-    text.Format("Failure to AddPrinter GetLastError()=%d", (int)m_spooler.GetLastError());
+    text.Format("Failure to AddPrinter GetLastError()=%d", (int)error);
     AfxMessageBox(text);
     RemoveOldPrintProcessor();
     return nullptr;

@@ -15,7 +15,6 @@ public:
         return ::AddPrinterA(nullptr, 2, (LPBYTE)&record);
     }
     BOOL ClosePrinter(HANDLE printer) override { return ::ClosePrinter(printer); }
-    DWORD GetLastError() override { return ::GetLastError(); }
     BOOL SetDefaultPrinter(const char* name) override { return ::SetDefaultPrinterA(name); }
     void Sleep(DWORD ms) override { ::Sleep(ms); }
 };

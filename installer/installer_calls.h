@@ -1,6 +1,7 @@
 // InstallerCalls: the platform calls of the installer's main dialog, its interface dialog and its
 // install sequence, in one place. The main dialog is handed them when it is made (the real Win32
-// calls unless a test hands it others) and passes them on.
+// calls unless a test hands it others) and passes them on. A failing call of any of them leaves
+// its error as the thread's last error, as the system call does.
 #pragma once
 #include "install_spooler.h"
 #include "os_detect.h"

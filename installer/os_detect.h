@@ -4,7 +4,8 @@
 #pragma once
 #include <windows.h>
 
-// The platform calls the detection makes. The default is the real system.
+// The platform calls the detection makes. The default is the real system. A failing call leaves
+// its error as the thread's last error, as the system call does.
 class OsInfo {
 public:
     virtual ~OsInfo() = default;

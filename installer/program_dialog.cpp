@@ -1,11 +1,9 @@
 // The shared part of the dialog programs' main dialogs.
 #include "program_dialog.h"
 #include "about_dlg.h"
+#include "res/program_ids.h"
 
 namespace {
-const int kIconProgram = 128;
-const int kAboutString = 101;
-const UINT kAboutCommand = 0x0010;
 
 // Message of a failed spooler query, by the query's result (-1, -2, -3).
 const char* const kQueryFailures[] = {
@@ -17,7 +15,7 @@ const char* const kQueryFailures[] = {
 
 CProgramDialog::CProgramDialog(UINT templateId) : CDialog(templateId)
 {
-    m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kIconProgram));
+    m_hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
 }
 
 LRESULT CProgramDialog::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
@@ -40,9 +38,9 @@ void CProgramDialog::AddAboutItemAndIcon()
 {
     HMENU sysMenu = GetSystemMenu(FALSE);
     CString about;
-    if (sysMenu && about.LoadString(kAboutString) && !about.IsEmpty()) {
+    if (sysMenu && about.LoadString(IDS_ABOUTBOX) && !about.IsEmpty()) {
         ::AppendMenuA(sysMenu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(sysMenu, MF_STRING, kAboutCommand, about);
+        ::AppendMenuA(sysMenu, MF_STRING, IDM_ABOUTBOX, about);
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -50,10 +48,11 @@ void CProgramDialog::AddAboutItemAndIcon()
 
 bool CProgramDialog::CheckSpooler(ServiceApi& api)
 {
-    int state = GetServiceState("spooler", api);
+    const int state = GetServiceState("spooler", api);
     if (state < 0) {
+        const DWORD error = ::GetLastError();  // left by the call that failed
         CString text;
-        text.Format(kQueryFailures[-state - 1], (int)api.GetLastError());
+        text.Format(kQueryFailures[-state - 1], (int)error);
         AfxMessageBox(text);
         return true;
     }
@@ -64,7 +63,7 @@ bool CProgramDialog::CheckSpooler(ServiceApi& api)
 
 void CProgramDialog::OnSysCommand(WPARAM id, LPARAM)
 {
-    if ((id & 0xFFF0) == kAboutCommand) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
         return;

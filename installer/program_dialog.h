@@ -14,7 +14,7 @@ public:
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
-    // Appends the separator and the About item (string 101) to the system menu, and sets the
+    // Appends the separator and the About item (string IDS_ABOUTBOX) to the system menu, and sets the
     // program icon as the dialog's big and small icon.
     void AddAboutItemAndIcon();
     // Checks that the spooler runs, starting it when it is stopped. A failed query is reported

@@ -15,7 +15,6 @@ public:
         return ::QueryServiceStatus(service, status);
     }
     BOOL CloseServiceHandle(SC_HANDLE handle) override { return ::CloseServiceHandle(handle); }
-    DWORD GetLastError() override { return ::GetLastError(); }
     DWORD GetTickCount() override { return ::GetTickCount(); }
     void Sleep(DWORD ms) override { ::Sleep(ms); }
     void DebugOutput(const char* text) override { ::OutputDebugStringA(text); }
@@ -53,7 +52,7 @@ int StartServiceAndWait(const char* serviceName, ServiceApi& api)
     if (!manager) return 0;
     SC_HANDLE service = api.OpenService(manager, serviceName, SERVICE_ALL_ACCESS);
     if (!service) return 0;
-    if (!api.StartService(service)) return api.GetLastError() == ERROR_SERVICE_ALREADY_RUNNING ? 1 : 0;
+    if (!api.StartService(service)) return ::GetLastError() == ERROR_SERVICE_ALREADY_RUNNING ? 1 : 0;
 
     SERVICE_STATUS status{};
     if (!api.QueryServiceStatus(service, &status)) return 0;

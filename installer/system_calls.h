@@ -1,7 +1,8 @@
 // SystemCalls: the few platform calls of driver deployment whose outcomes a test system cannot
 // produce by itself: a port monitor that the spooler accepts, the file-system redirection of a
 // 32-bit process on 64-bit Windows, and a registry write that fails. Win32SystemCalls is the real
-// implementation; RealSystemCalls() is the one the installer uses.
+// implementation; RealSystemCalls() is the one the installer uses. A failing call leaves its error
+// as the thread's last error, as the system call does (RegSetValueEx returns its result code).
 #pragma once
 #include <windows.h>
 #include <winspool.h>

@@ -1,5 +1,5 @@
-// The USB step of the install: the connection warning (dialog 142), the search progress dialog
-// (dialog 141, modeless) and RunUsbStep, which makes sure the printer is attached with g_UsbPort
+// The USB step of the install: the connection warning (IDD_USB_WARNING), the search progress dialog
+// (IDD_USB_SEARCH, modeless) and RunUsbStep, which makes sure the printer is attached with g_UsbPort
 // before anything is installed.
 #pragma once
 #include "classlib.h"

@@ -1,6 +1,8 @@
 // UsbSystem: the platform calls behind the USB printer port object (loading the
 // device-installation library, the version query, the device I/O and the clock), so that a test
 // can stand in for a USB printer. RealUsbSystem() is the Win32 implementation the installer uses.
+// A failing call leaves its error as the thread's last error, as the system call does; callers
+// read ::GetLastError() right after it.
 #pragma once
 #include <windows.h>
 #include <setupapi.h>

@@ -112,8 +112,9 @@ bool CUninstallerDlg::OpenCurrentPrinter(HANDLE& printer)
     char rawType[] = "RAW";
     PRINTER_DEFAULTSA defaults = {rawType, nullptr, PRINTER_ALL_ACCESS};
     if (m_calls.OpenPrinter(g_szCurrentPrinter, &printer, &defaults)) return true;
+    const DWORD error = ::GetLastError();
     CString text;
-    text.Format("Failure to OpenPrinter GetLastError()=%d %s", (int)::GetLastError(), g_szCurrentPrinter);
+    text.Format("Failure to OpenPrinter GetLastError()=%d %s", (int)error, g_szCurrentPrinter);
     FailSequence(text);
     return false;
 }
@@ -133,8 +134,9 @@ bool CUninstallerDlg::DeleteCurrentPrinterKey(HANDLE& printer)
 bool CUninstallerDlg::DeleteCurrentPrinter(HANDLE& printer)
 {
     if (!m_calls.DeletePrinter(printer)) {
+        const DWORD error = ::GetLastError();  // before the printer is closed
         CString text;
-        text.Format("Failure to DeletePrinter GetLastError()=%d", (int)::GetLastError());
+        text.Format("Failure to DeletePrinter GetLastError()=%d", (int)error);
         m_calls.ClosePrinter(printer);
         FailSequence(text);
         return false;

@@ -3,7 +3,9 @@
 // processes and port changes, the restart of Windows, another Windows version or processor, a spooler service that
 // does not start, and the pauses between steps. Win32UninstallerCalls is the real implementation
 // (tests derive from it and replace only what they need); RealUninstallerCalls() is the one the
-// program uses.
+// program uses. A failing call leaves its error as the thread's last error, as the system call
+// does (DeletePrinterKey returns its result code instead); callers read ::GetLastError() right
+// after the call, before any other call.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
@@ -62,7 +64,7 @@ public:
     // until it has ended. FALSE when the process cannot be started.
     virtual BOOL RunAndWait(const char* program, char* commandLine) = 0;
 
-    // The restart. Each call sets the thread's last error as the system call does.
+    // The restart.
     virtual BOOL OpenProcessToken(DWORD access, HANDLE* token) = 0;
     virtual BOOL LookupPrivilegeValue(const char* name, LUID* luid) = 0;
     virtual BOOL AdjustTokenPrivileges(HANDLE token, TOKEN_PRIVILEGES* privileges) = 0;

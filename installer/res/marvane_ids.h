@@ -1,10 +1,8 @@
 // Resource ids of the installer's main dialog, About box, icons and strings.
 #pragma once
+#include "program_ids.h"  // About box, its string and command, program icon
 
-#define IDD_ABOUTBOX 100
-#define IDS_ABOUTBOX 101
 #define IDD_MARVANE_DIALOG 102
-#define IDR_MAINFRAME 128
 #define IDI_INSTALL 145
 #define IDI_EXIT 146
 
@@ -23,8 +21,6 @@
 #define IDC_CLONE_COUNT 1048
 #define IDC_CLONE_GROUP 1049
 #define IDC_CLONE_COUNT_LABEL 1050
-
-#define IDM_ABOUTBOX 0x0010
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -84,10 +84,13 @@ TEST(Form, PlacesControlsInTwipsInsideEachKindOfContainerAt96Dpi)
     ASSERT_EQ(96, form.Dpi().x);
     ASSERT_EQ(96, form.Dpi().y);
 
-    RECT outer;
+    // 9000 x 6000 twips is the client area; the caption and borders come on top.
+    RECT outer, client;
     form.GetWindowRect(&outer);
-    EXPECT_EQ(600, outer.right - outer.left);
-    EXPECT_EQ(400, outer.bottom - outer.top);
+    form.GetClientRect(&client);
+    EXPECT_EQ(600, client.right);
+    EXPECT_EQ(400, client.bottom);
+    EXPECT_GT(outer.bottom - outer.top, 400 + ::GetSystemMetrics(SM_CYCAPTION) - 1);
 
     struct Case {
         const char* what;
@@ -422,8 +425,8 @@ TEST(FormLife, FormsHaveAFixedSingleBorderAndCentreOnTheScreen)
     form.CenterOnScreen();
     RECT r;
     form.GetWindowRect(&r);
-    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - 600) / 2, r.left);
-    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - 400) / 2, r.top);
+    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, r.left);
+    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, r.top);
 }
 
 TEST(OpenFileDialog, TurnsAVbFilterIntoTheDialogsForm)

@@ -105,12 +105,13 @@ TEST(Progress, LoadsCentredWithTheAppTitleAndCopiesMaxAndValueToTheBar)
     EXPECT_TRUE(progress.mblnShow);
     EXPECT_EQ(gstrAppTitle, progress.Caption());
     EXPECT_EQ(0u, progress.GetStyle() & WS_SYSMENU) << "no control box";
-    RECT r;
+    RECT r, client;
     progress.GetWindowRect(&r);
-    EXPECT_EQ(312, r.right - r.left) << "4680 twips";
-    EXPECT_EQ(52, r.bottom - r.top) << "780 twips";
-    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - 312) / 2, r.left);
-    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - 52) / 2, r.top);
+    progress.GetClientRect(&client);
+    EXPECT_EQ(312, client.right) << "4680 twips";
+    EXPECT_EQ(52, client.bottom) << "780 twips";
+    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, r.left);
+    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, r.top);
 
     progress.mlngMax = 3;
     progress.mlngValue = 2;

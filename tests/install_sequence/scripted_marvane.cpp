@@ -46,7 +46,8 @@ std::deque<DWORD> ParseErrors(const std::string& list)
     return out;
 }
 
-// The real spooler, except for the calls scripted to fail; every call is logged.
+// The real spooler, except for the calls scripted to fail, which fail with their error as the
+// thread's last error; every call is logged.
 class ScriptedSpooler : public InstallSpooler {
 public:
     std::deque<DWORD> driverErrors, printerErrors;
@@ -55,18 +56,15 @@ public:
     {
         Log("driver %lu %s %s", info->cVersion, info->pName, info->pDriverPath);
         if (Fails(driverErrors)) return FALSE;
-        return Real(RealInstallSpooler().AddPrinterDriver(info));
+        return RealInstallSpooler().AddPrinterDriver(info);
     }
     HANDLE AddPrinter(PRINTER_INFO_2A* info) override
     {
         Log("printer %s %s", info->pPrinterName, info->pPortName);
         if (Fails(printerErrors)) return nullptr;
-        HANDLE h = RealInstallSpooler().AddPrinter(info);
-        m_error = h ? 0 : ::GetLastError();
-        return h;
+        return RealInstallSpooler().AddPrinter(info);
     }
     BOOL ClosePrinter(HANDLE printer) override { return RealInstallSpooler().ClosePrinter(printer); }
-    DWORD GetLastError() override { return m_error; }
     BOOL SetDefaultPrinter(const char* name) override
     {
         Log("default %s", name);
@@ -81,16 +79,9 @@ private:
         DWORD e = script.front();
         script.pop_front();
         if (e == 0) return false;
-        m_error = e;
         ::SetLastError(e);
         return true;
     }
-    BOOL Real(BOOL ok)
-    {
-        m_error = ok ? 0 : ::GetLastError();
-        return ok;
-    }
-    DWORD m_error = 0;
 };
 
 // A Windows version and processor other than the one the tests run on.
@@ -141,7 +132,6 @@ public:
         return TRUE;
     }
     BOOL CloseServiceHandle(SC_HANDLE) override { return TRUE; }
-    DWORD GetLastError() override { return ::GetLastError(); }
     DWORD GetTickCount() override { return ::GetTickCount(); }
     void Sleep(DWORD) override {}
     void DebugOutput(const char*) override {}

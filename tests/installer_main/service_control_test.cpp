@@ -10,6 +10,7 @@ namespace {
 SC_HANDLE Fake(int n) { return reinterpret_cast<SC_HANDLE>(static_cast<intptr_t>(n)); }
 
 // A service whose status queries return the scripted states; time advances only by Sleep.
+// Failing calls set the thread's last error.
 class ScriptedService : public ServiceApi {
 public:
     bool managerOk = true, serviceOk = true, startOk = true, closeOk = true;
@@ -19,7 +20,6 @@ public:
     std::vector<DWORD> sleeps;
     std::vector<std::string> debug;
     int queries = 0;
-    DWORD lastError = 0;
 
     SC_HANDLE OpenSCManager(DWORD) override { return managerOk ? Fake(1) : Fail(nullptr, 5); }
     SC_HANDLE OpenService(SC_HANDLE, const char*, DWORD) override { return serviceOk ? Fake(2) : Fail(nullptr, 1060); }
@@ -33,7 +33,6 @@ public:
         return TRUE;
     }
     BOOL CloseServiceHandle(SC_HANDLE) override { return closeOk; }
-    DWORD GetLastError() override { return lastError; }
     DWORD GetTickCount() override { return now; }
     void Sleep(DWORD ms) override { sleeps.push_back(ms); now += ms; }
     void DebugOutput(const char* text) override { debug.push_back(text); }
@@ -48,7 +47,12 @@ public:
     }
 
 private:
-    template <typename T> T Fail(T value, DWORD error) { lastError = error; return value; }
+    // A failing call leaves its error as the thread's last error, as the system call does.
+    template <typename T> T Fail(T value, DWORD error)
+    {
+        ::SetLastError(error);
+        return value;
+    }
 };
 
 TEST(GetServiceState, TellsWhichStepFailed)

@@ -72,11 +72,12 @@ TEST_F(TessleMaker, LoadsItsListDroppingVanishedFilesShowsTheFirstEntryAndRewrit
     ASSERT_TRUE(t.Start());
 
     // Centred on the screen, the family's printer chosen, the list without the vanished file.
-    RECT r;
+    RECT r, client;
     GetWindowRect(t.Main(), &r);
+    GetClientRect(t.Main(), &client);
     EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, r.left);
-    EXPECT_EQ(978, r.right - r.left);
-    EXPECT_EQ(597, r.bottom - r.top);
+    EXPECT_EQ(978, client.right) << "14670 twips of client area";
+    EXPECT_EQ(597, client.bottom) << "8955 twips of client area";
     EXPECT_EQ(std::vector<std::wstring>{kPrinter}, e2e::ComboTexts(t.Ctl(IDC_CBOPRINTER)));
     EXPECT_EQ(0, e2e::ComboCurSel(t.Ctl(IDC_CBOPRINTER)));
     ASSERT_EQ(2, t.Rows());

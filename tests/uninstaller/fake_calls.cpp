@@ -132,7 +132,11 @@ BOOL FakeCalls::ClosePrinter(HANDLE printer)
 {
     Log("ClosePrinter " + m_openNames[printer]);
     m_openNames.erase(printer);
-    return Win32UninstallerCalls::ClosePrinter(printer);
+    const BOOL ok = Win32UninstallerCalls::ClosePrinter(printer);
+    // A successful call need not keep the thread's last error: this one clears it, so that an
+    // error read only after the printer was closed shows up as 0.
+    if (ok) ::SetLastError(ERROR_SUCCESS);
+    return ok;
 }
 
 BOOL FakeCalls::DeletePrinterDriver(const char* driverName)

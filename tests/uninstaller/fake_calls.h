@@ -52,7 +52,6 @@ public:
     BOOL StartService(SC_HANDLE) override;
     BOOL QueryServiceStatus(SC_HANDLE, SERVICE_STATUS* status) override;
     BOOL CloseServiceHandle(SC_HANDLE) override { return TRUE; }
-    DWORD GetLastError() override { return ::GetLastError(); }
     DWORD GetTickCount() override { return ::GetTickCount(); }
     void Sleep(DWORD) override {}
     void DebugOutput(const char*) override {}

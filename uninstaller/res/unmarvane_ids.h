@@ -1,10 +1,8 @@
 // Resource ids of the uninstaller: its main dialog, About box, completion dialog, icons and strings.
 #pragma once
+#include "../../installer/res/program_ids.h"  // About box, its string and command, program icon
 
-#define IDD_ABOUTBOX 100
-#define IDS_ABOUTBOX 101
 #define IDD_UNMARVANE_DIALOG 102
-#define IDR_MAINFRAME 128
 #define IDD_UNINSTALL_COMPLETE 138
 #define IDI_UNINSTALL 141
 #define IDI_EXIT 142
@@ -28,8 +26,6 @@
 #define IDC_REBOOTING 1020
 #define IDC_RESTART_NOTE 1030
 #define IDC_RESTART_HINT 1031
-
-#define IDM_ABOUTBOX 0x0010
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
