@@ -1,7 +1,6 @@
 // The row decoders, one loop per pixel layout.
 #include "bmp_row_decoder.h"
 #include "wide_loops.h"
-#include <cstring>
 
 namespace flarix {
 namespace {
