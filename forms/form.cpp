@@ -1,5 +1,6 @@
 // CForm, DoEvents and the forms application's message loop.
 #include "form.h"
+#include "msgbox.h"
 #include "vb_controls.h"
 #include <algorithm>
 #include <cmath>
@@ -173,6 +174,11 @@ std::string CForm::Caption() const
     CString s;
     GetWindowText(s);
     return std::string((LPCSTR)s);
+}
+
+int CForm::MsgBox(const std::string& prompt, UINT buttonsAndIcon, const std::string& title)
+{
+    return ::MsgBox(m_hWnd, prompt, buttonsAndIcon, title);
 }
 
 const std::vector<CForm*>& CForm::LoadedForms()

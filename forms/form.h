@@ -53,6 +53,8 @@ public:
     void CenterOnScreen();
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    // A message box owned by this form (see msgbox.h); the button chosen.
+    int MsgBox(const std::string& prompt, UINT buttonsAndIcon, const std::string& title);
 
     const ScreenDpi& Dpi() const { return m_dpi; }
     HFONT Font() const { return m_font; }

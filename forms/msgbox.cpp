@@ -1,7 +1,7 @@
 // MsgBox.
 #include "msgbox.h"
 
-int MsgBox(const std::string& prompt, UINT buttonsAndIcon, const std::string& title)
+int MsgBox(HWND owner, const std::string& prompt, UINT buttonsAndIcon, const std::string& title)
 {
-    return ::MessageBoxA(::GetActiveWindow(), prompt.c_str(), title.c_str(), buttonsAndIcon);
+    return ::MessageBoxA(owner, prompt.c_str(), title.c_str(), buttonsAndIcon);
 }

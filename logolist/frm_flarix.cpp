@@ -181,7 +181,7 @@ BOOL frmFlarix::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
 void frmFlarix::OnLoad()
 {
     if (FAILED(m_flarix.Create())) {
-        SayFlarixMissing(kAppTitle);
+        SayFlarixMissing(m_hWnd, kAppTitle);
         Unload();
         return;
     }

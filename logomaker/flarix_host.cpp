@@ -3,16 +3,16 @@
 #include "msgbox.h"
 #include <string>
 
-void SayFlarixMissing(const char* appTitle)
+void SayFlarixMissing(HWND owner, const char* appTitle)
 {
-    MsgBox(std::string("The Flarix control (") + kFlarixProgId +
+    MsgBox(owner, std::string("The Flarix control (") + kFlarixProgId +
                ") cannot be created: Flarix.ocx is missing or not registered.\r\nThe program ends.",
            MB_OK | MB_ICONEXCLAMATION, appTitle);
 }
 
-bool CreateFlarixOrSay(CDispatchCaller& control, const char* appTitle)
+bool CreateFlarixOrSay(CDispatchCaller& control, HWND owner, const char* appTitle)
 {
     if (SUCCEEDED(control.Create(kFlarixProgId))) return true;
-    SayFlarixMissing(appTitle);
+    SayFlarixMissing(owner, appTitle);
     return false;
 }

@@ -173,7 +173,7 @@ void frmNVUpload::CreateControls()
 void frmNVUpload::OnLoad()
 {
     // The control is created with the window; without it the tool can do nothing.
-    if (!CreateFlarixOrSay(Flarix, kAppTitle)) {
+    if (!CreateFlarixOrSay(Flarix, m_hWnd, kAppTitle)) {
         Unload();
         return;
     }
