@@ -1,5 +1,6 @@
 // Reading, coercing and writing back the arguments of a call.
 #include "arguments.h"
+#include <cmath>
 #include <cwchar>
 
 namespace flarix_com {
@@ -16,6 +17,20 @@ const VARIANT* Referenced(const VARIANT* v)
     }
     if (v && (v->vt & VT_BYREF) && !v->byref) return nullptr;
     return v;
+}
+
+// A floating-point NaN where a whole number is asked for. The system's conversion has no rule
+// for it (it may give any number), so the argument is refused as one that cannot be converted.
+bool NanForInteger(const VARIANT& v, VARTYPE target)
+{
+    if (target != VT_I2 && target != VT_I4) return false;
+    switch (v.vt) {
+    case VT_R8: return std::isnan(v.dblVal);
+    case VT_R4: return std::isnan(v.fltVal);
+    case VT_R8 | VT_BYREF: return std::isnan(*v.pdblVal);
+    case VT_R4 | VT_BYREF: return std::isnan(*v.pfltVal);
+    default: return false;
+    }
 }
 
 } // namespace
@@ -70,7 +85,7 @@ HRESULT CCallArguments::Read(const Operation& op, const DISPPARAMS& params, UINT
         HRESULT hr = DISP_E_TYPEMISMATCH;
         if (source && source->vt == VT_ERROR && source->scode == DISP_E_PARAMNOTFOUND)
             hr = DISP_E_PARAMNOTFOUND;
-        else if (source)
+        else if (source && !NanForInteger(*source, parameter.type))
             hr = VariantChangeType(&m_values[position], const_cast<VARIANT*>(source), 0, parameter.type);
         if (hr == E_OUTOFMEMORY) return hr;
         if (FAILED(hr)) {

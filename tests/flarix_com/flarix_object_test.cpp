@@ -10,6 +10,7 @@
 #include "recording_printer.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +105,9 @@ TEST_F(FlarixObjectTest, BadCallsGiveTheirDispatchErrorsAndSendNothing)
         {"null name", 8, [](CRawCall& c, LONG*) { c.I4(0).Null(); }, DISP_E_TYPEMISMATCH, 0},
         {"text port", 8, [](CRawCall& c, LONG*) { c.Bstr(L"zero").Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
         {"object port", 8, [](CRawCall& c, LONG*) { c.NullDispatch().Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"NaN port", 8, [](CRawCall& c, LONG*) { c.R8(NAN).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"NaN flag", 7, [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).R8(NAN).I2(0).I2(0); },
+         DISP_E_TYPEMISMATCH, 2},
         {"16-bit overflow", 7,
          [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).I4(40000).I2(0).I2(0); }, DISP_E_TYPEMISMATCH, 2},
         {"null reference", 8, [](CRawCall& c, LONG*) { c.RefI4(nullptr).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
@@ -176,6 +180,82 @@ TEST_F(FlarixObjectTest, NumbersArriveInEveryFormAClientPasses)
     EXPECT_EQ(0.0, bottom);
     VariantClear(&name);
     SysFreeString(nameVariable);
+}
+
+// A script object: its default value (DISPID_VALUE, read as a property) is the given variant, or it
+// has none.
+class CValueObject : public IDispatch {
+public:
+    explicit CValueObject(const VARIANT* value) : m_value(value) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IDispatch) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
+    ULONG STDMETHODCALLTYPE Release() override { return --m_refs; }  // lives on the test's stack
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
+    {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                     UINT*) override
+    {
+        if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !m_value) return DISP_E_MEMBERNOTFOUND;
+        return result ? VariantCopy(result, const_cast<VARIANT*>(m_value)) : S_OK;
+    }
+    ULONG m_refs = 1;
+
+private:
+    const VARIANT* m_value;
+};
+
+// Objects are converted through their default value, as the system's conversion does for script
+// hosts; an object without one is refused like any argument that cannot be converted.
+TEST_F(FlarixObjectTest, ObjectsArriveAsTheirDefaultValue)
+{
+    VARIANT zero, name, flag;
+    VariantInit(&zero);
+    zero.vt = VT_I4;
+    zero.lVal = 0;
+    VariantInit(&name);
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(L"Receipts");
+    VariantInit(&flag);
+    flag.vt = VT_BSTR;
+    flag.bstrVal = SysAllocString(L"1");
+    CValueObject port(&zero), printerName(&name), topLogo(&flag), none(nullptr);
+
+    CRawCall call;
+    call.Dispatch(&port).Dispatch(&printerName).Dispatch(&topLogo).I2(0).I2(0).I2(1);
+    VARIANT result;
+    VariantInit(&result);
+    ASSERT_EQ(S_OK, call.Invoke(object, 7, &result));
+    EXPECT_EQ(VT_I4, result.vt);
+    EXPECT_EQ(0, result.lVal);
+    ASSERT_EQ(1u, printer.jobs.size());
+    EXPECT_EQ("Receipts", printer.jobs[0].printer);
+    EXPECT_EQ((std::vector<uint8_t>{0x1C, '(', 'V', 5, 0, 3, 1, 0, 0, 1}), printer.jobs[0].bytes);
+
+    CRawCall refused;
+    refused.I4(0).Dispatch(&none);
+    UINT argError = ~0u;
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, refused.Invoke(object, 8, &result, &argError));
+    EXPECT_EQ(0u, argError);
+    EXPECT_EQ(1u, printer.jobs.size());
+    VariantClear(&name);
+    VariantClear(&flag);
 }
 
 TEST_F(FlarixObjectTest, BitmapInfoIsWrittenBackIntoEveryKindOfVariable)

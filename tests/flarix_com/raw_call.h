@@ -30,6 +30,11 @@ public:
     CRawCall& Empty() { return Add(VT_EMPTY, [](VARIANT&) {}); }
     CRawCall& Missing() { return Add(VT_ERROR, [](VARIANT& v) { v.scode = DISP_E_PARAMNOTFOUND; }); }
     CRawCall& NullDispatch() { return Add(VT_DISPATCH, [](VARIANT& v) { v.pdispVal = nullptr; }); }
+    CRawCall& Dispatch(IDispatch* object)  // the call holds a reference of its own
+    {
+        object->AddRef();
+        return Add(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = object; });
+    }
     CRawCall& RefI4(LONG* variable) { return Add(VT_I4 | VT_BYREF, [&](VARIANT& v) { v.plVal = variable; }); }
     CRawCall& RefI2(SHORT* variable) { return Add(VT_I2 | VT_BYREF, [&](VARIANT& v) { v.piVal = variable; }); }
     CRawCall& RefR8(double* variable) { return Add(VT_R8 | VT_BYREF, [&](VARIANT& v) { v.pdblVal = variable; }); }
