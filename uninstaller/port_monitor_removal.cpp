@@ -79,7 +79,7 @@ int ResetUsbPosPrinterPorts(UninstallerCalls& calls)
 {
     g_nUsbPosPrinterCount = 0;
     std::vector<PrinterEntry> printers;
-    calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers);
+    if (!calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers)) return -1;
     for (const PrinterEntry& printer : printers) {
         if (printer.port != kUsbPosPort) continue;
         if (g_nUsbPosPrinterCount == kMaxUsbPosPrinters) {
@@ -102,33 +102,38 @@ int DeletePortMonitorKey()
     return 0;
 }
 
-std::vector<std::string> MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls)
+BOOL MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls, std::vector<std::string>& kept)
 {
-    std::vector<std::string> kept;
+    kept.clear();
     std::vector<PrinterEntry> printers;
-    calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers);
+    if (!calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers)) return FALSE;
     for (const PrinterEntry& printer : printers) {
         if (printer.port != kUsbPosPort) continue;
         if (!calls.SetPrinterPort(printer.name.c_str(), port)) kept.push_back(printer.name);
     }
-    return kept;
+    return TRUE;
 }
 
 void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(const char*)>& tell)
 {
     // The printer UI may leave a printer where it was (a name the command cannot carry, a process
     // that did not start, or a printer UI that accepts the command and changes nothing): the
-    // spooler moves what is left, and a monitor whose port is still in use stays.
-    if (ResetUsbPosPrinterPorts(calls) == 1) {
-        const std::vector<std::string> kept = MoveRemainingUsbPosPrinters("LPT1:", calls);
-        if (!kept.empty()) {
-            std::string text = std::string("The port monitor \"") + kPortMonitorName +
-                               "\" was not removed: these printers still use its port " + kUsbPosPort + ":";
-            for (const std::string& name : kept) text += "\n" + name;
-            ::OutputDebugStringA("Printers still on USBPOS0; the port monitor is kept");
-            tell(text.c_str());
-            return;
-        }
+    // spooler moves what is left, and a monitor whose port is still in use stays. A listing that
+    // fails says nothing about the port: the monitor stays as well.
+    const std::string notRemoved = std::string("The port monitor \"") + kPortMonitorName + "\" was not removed: ";
+    const int found = ResetUsbPosPrinterPorts(calls);
+    std::vector<std::string> kept;
+    if (found == -1 || (found == 1 && !MoveRemainingUsbPosPrinters("LPT1:", calls, kept))) {
+        ::OutputDebugStringA("Printers on USBPOS0 could not be listed; the port monitor is kept");
+        tell((notRemoved + "the printers on its port " + kUsbPosPort + " could not be listed.").c_str());
+        return;
+    }
+    if (!kept.empty()) {
+        std::string text = notRemoved + "these printers still use its port " + kUsbPosPort + ":";
+        for (const std::string& name : kept) text += "\n" + name;
+        ::OutputDebugStringA("Printers still on USBPOS0; the port monitor is kept");
+        tell(text.c_str());
+        return;
     }
     if (calls.IsPortMonitorInstalled() == 1)
         ::OutputDebugStringA(calls.DeleteMonitor(kPortMonitorName) ? "DeleteMonitor() Success !!!"

@@ -2,7 +2,8 @@
 // to "LPT1:" through the printer-UI entry point (the system's own DLL runner, by its full path),
 // and those still on the port afterwards through the spooler itself; then the monitor is deleted
 // from the spooler, its two files from the system folder (both system folders on 64-bit Windows)
-// and its registry key. While a printer still uses the port, the monitor is kept.
+// and its registry key. While a printer still uses the port, or when the spooler cannot list the
+// printers, the monitor is kept.
 #pragma once
 #include "uninstaller_calls.h"
 #include <functional>
@@ -24,16 +25,19 @@ BOOL BuildPrintUiCommand(const char* printer, const char* port, char (&command)[
 // The system's DLL runner that the port moves start: rundll32.exe in the system folder.
 std::string PrintUiRunnerPath();
 
-// The whole monitor removal. When printers still use "USBPOS0" after the moves, the monitor, its
-// files and its key are kept, and tell receives the message that names those printers.
+// The whole monitor removal. When printers still use "USBPOS0" after the moves, or when a listing
+// of the printers fails, the monitor, its files and its key are kept, and tell receives the
+// message that says why (naming the printers that keep the port).
 void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(const char*)>& tell);
 
 // Moves every printer that the spooler still lists on "USBPOS0" to port through the spooler
-// itself. Returns the names of the printers that could not be moved and so keep "USBPOS0".
-std::vector<std::string> MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls);
+// itself; kept receives the names of the printers that could not be moved and so keep "USBPOS0".
+// FALSE, with nothing moved and kept empty, when the spooler cannot list the printers.
+BOOL MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls, std::vector<std::string>& kept);
 
 // Collects the printers on "USBPOS0" (at most 50; further ones are left for the spooler move) and
-// moves them to "LPT1:" through the printer UI. 1 when at least one was found, else 0.
+// moves them to "LPT1:" through the printer UI. 1 when at least one was found, 0 when the listing
+// found none, -1 when the spooler cannot list the printers (nothing is moved).
 int ResetUsbPosPrinterPorts(UninstallerCalls& calls);
 
 // Moves every collected printer to port, one printer-UI process after the other; a printer whose

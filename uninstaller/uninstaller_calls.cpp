@@ -17,7 +17,8 @@ BOOL Win32UninstallerCalls::EnumPrinters(DWORD flags, DWORD bufferSize, std::vec
     printers.clear();
     DWORD needed = 0, count = 0;
     if (bufferSize == 0) {
-        ::EnumPrintersA(flags, nullptr, 2, nullptr, 0, &needed, &count);
+        // A size query that succeeds has nothing to return: there is no printer to list.
+        if (::EnumPrintersA(flags, nullptr, 2, nullptr, 0, &needed, &count)) return TRUE;
         if (needed == 0) return FALSE;
         bufferSize = needed;
     }

@@ -32,7 +32,8 @@ public:
     // Spooler.
     // EnumPrinters level 2. bufferSize 0: a size query first, then a buffer of the size asked for;
     // otherwise one call with a buffer of that many bytes. Returns the second (or only) call's
-    // result; printers receives the entries it returned.
+    // result, or TRUE with no entries when the size query succeeds (there is no printer); FALSE
+    // means the printers could not be listed. printers receives the entries returned.
     virtual BOOL EnumPrinters(DWORD flags, DWORD bufferSize, std::vector<PrinterEntry>& printers) = 0;
     virtual BOOL GetDefaultPrinter(char* buffer, DWORD* size) = 0;
     virtual BOOL SetDefaultPrinter(const char* name) = 0;

@@ -1,7 +1,7 @@
 // A recording stand-in for the uninstaller's platform calls: every call that changes the system
 // is written to one event log, in order; spooler refusals, a registered port monitor, printer-UI
 // processes, the restart, another Windows version or processor and a printer enumeration that
-// returns nothing are played as configured.
+// fails are played as configured.
 // Calls not configured to fail reach the real system (the test's own Wine prefix), except the
 // restart and the printer-UI processes, which are never performed. A port change through the
 // spooler changes the played printers when the enumeration is played.
@@ -72,7 +72,7 @@ public:
     bool realEnumeration = true;
     std::vector<unmarvane::PrinterEntry> printers;      // when realEnumeration is false
     BOOL enumResult = TRUE;
-    std::set<int> emptyEnumerations;                    // EnumPrinters calls (1: the first) that return no printer
+    std::set<int> emptyEnumerations;                    // EnumPrinters calls (1: the first) that fail, with no printer
     std::string defaultPrinter;                         // played when realDefaultPrinter is false
     bool realDefaultPrinter = true;
     DWORD defaultPrinterError = ERROR_FILE_NOT_FOUND;

@@ -680,6 +680,41 @@ TEST_F(PortMonitorKey, APrinterThatCannotBeMovedKeepsTheMonitorAndIsNamed)
     EXPECT_THAT(log.Lines(), Contains("Printers still on USBPOS0; the port monitor is kept"));
 }
 
+// A listing of the printers that fails tells nothing about the port: whether it is the one before
+// the printer-UI moves or the one after them, the monitor stays with its files and its key, and
+// the message says that the printers could not be listed.
+TEST_F(PortMonitorKey, AListingThatFailsKeepsTheMonitorAndSaysSo)
+{
+    const std::string run = "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"";
+    const struct {
+        const char* what;
+        int failingListing;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"the first listing", 1, {"EnumPrinters 2 0"}},
+        {"the listing after the printer-UI moves", 2, {"EnumPrinters 2 0", run, "EnumPrinters 2 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FakeCalls calls;
+        calls.realEnumeration = false;
+        calls.realFileDeletion = false;
+        calls.printers = {Printer("ORVEN KRM640", "x", "USBPOS0"), Printer("Kitchen", "Kitchen", "LPT2:")};
+        calls.emptyEnumerations = {c.failingListing};
+        calls.monitorInstalled = 1;
+        g_nCpuKind = 1;
+        DebugOutputLog log;
+        std::vector<std::string> told;
+        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        EXPECT_EQ(c.events, calls.events);  // no spooler move, no DeleteMonitor, no file deleted
+        EXPECT_TRUE(KeyExists());
+        EXPECT_THAT(told, ElementsAre("The port monitor \"VLPOS Port Monitor\" was not removed: the printers on its "
+                                      "port USBPOS0 could not be listed."));
+        EXPECT_THAT(log.Lines(), ElementsAre("Printers on USBPOS0 could not be listed; the port monitor is kept"));
+    }
+}
+
 TEST_F(PortMonitorKey, ParentKeyThatCannotBeOpenedIsLeftAlone)
 {
     EXPECT_EQ(0, DeletePortMonitorKey());
