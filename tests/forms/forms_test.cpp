@@ -289,6 +289,39 @@ TEST(VbRules, SliderMouseDownSeesTheValueBeforeThePressMovesTheThumb)
     EXPECT_EQ(1u, seen.size());
 }
 
+// VB's MouseDown comes for a press of any of the three buttons; the left one also pages the thumb
+// afterwards, the others leave it.
+TEST(VbRules, SliderMouseDownRunsOnceForAPressOfAnyButtonWithTheValueOfThatMoment)
+{
+    CVbSlider slider;
+    TestForm form;
+    form.Build = [&](TestForm& f) { slider.Create(f, 100, {720, 720, 3255, 615}, 0, 10); };
+    ASSERT_TRUE(form.Load());
+    form.Show();
+    std::vector<int> seen;
+    slider.MouseDown = [&] { seen.push_back(slider.Value()); };
+    RECT channel;
+    slider.SendMessage(TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
+    const LPARAM at = MAKELPARAM(channel.right - 3, (channel.top + channel.bottom) / 2);
+    struct Press {
+        const char* button;
+        UINT down, up;
+        WPARAM keys;
+        int value;  // the slider's value when the button goes down
+    } presses[] = {
+        {"left", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 2},
+        {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, 7},
+        {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, 4},
+    };
+    for (const Press& p : presses) {
+        slider.SetValue(p.value);
+        seen.clear();
+        slider.SendMessage(p.down, p.keys, at);
+        slider.SendMessage(p.up, 0, at);
+        EXPECT_EQ((std::vector<int>{p.value}), seen) << p.button;
+    }
+}
+
 TEST(VbRules, ListViewItemClickComesFromTheUsersSelectionNotFromCode)
 {
     CVbListView list;
