@@ -1,6 +1,7 @@
 // The form layer's rules as the logo list tool shows them: the list file is written when the
-// Windows session ends with the tool open, and a press of any mouse button on the slider converts
-// again with the slider's value.
+// Windows session ends with the tool open, a press of any mouse button on the slider converts
+// again with the slider's value, and a question is owned by the tool's window even when another
+// program is in front.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
 #include "core/bmp_reader.h"
@@ -58,6 +59,36 @@ std::vector<uint8_t> Greys(const std::wstring& path)
     if (flarix::ReadBmpGrey((const uint8_t*)bytes.data(), bytes.size(), image) != flarix::BmpError::None) return {};
     return image.pixels;
 }
+
+// Runs the messages sent or posted to the test's own windows.
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// A top-level window of the test process: another program in front of the tool.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow()
+    {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OtherProgram";
+        RegisterClassW(&wc);
+        m_wnd = CreateWindowExW(0, wc.lpszClassName, L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~OtherProgramWindow() { DestroyWindow(m_wnd); }
+    HWND Get() const { return m_wnd; }
+
+private:
+    HWND m_wnd = nullptr;
+};
 
 } // namespace
 
@@ -131,4 +162,45 @@ TEST_F(FlarixTool, RightOrMiddlePressOnTheSliderConvertsWithItsValue)
         ASSERT_EQ(dots.size(), 16u * 8u) << p.button;
         EXPECT_EQ((size_t)std::count(dots.begin(), dots.end(), p.grey), dots.size()) << p.button;
     }
+}
+
+// With another program in front, the tool's question is owned by the tool's main window, which is
+// disabled until it is answered.
+TEST_F(FlarixTool, QuestionIsOwnedByTheMainWindowWithAnotherProgramInFront)
+{
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    WriteList({Value(a, "a.bmp", 8, 8, 8)});
+    Start();
+    ASSERT_EQ(RowCount(), 1);
+
+    OtherProgramWindow other;
+    ASSERT_NE(other.Get(), nullptr);
+    SetForegroundWindow(other.Get());
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        Pump();
+        return GetForegroundWindow() == other.Get();
+    }));
+
+    // The button's notification, as its click sends it: a posted BM_CLICK would give the button the
+    // focus first, which makes the tool's window active again.
+    HWND remove = Ctl(IDC_FLX_CMDREMOVE);
+    PostMessageW(GetParent(remove), WM_COMMAND, MAKEWPARAM(IDC_FLX_CMDREMOVE, BN_CLICKED), (LPARAM)remove);
+    HWND box = nullptr;
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        Pump();
+        box = FindWindowW(L"#32770", kAppTitle);
+        return box != nullptr;
+    }, 30000)) << "no question";
+    EXPECT_EQ(e2e::MessageBoxText(box), L"Do you want to remove all of the selection?");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), m_main);
+    EXPECT_FALSE(IsWindowEnabled(m_main)) << "the main window cannot be used under its question";
+
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), (LPARAM)GetDlgItem(box, IDNO));
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        Pump();
+        return !IsWindow(box);
+    }));
+    Settle();
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(IsWindowEnabled(m_main));
 }
