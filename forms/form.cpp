@@ -200,6 +200,13 @@ LRESULT CForm::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_CLOSE:
         Unload();
+        return 0;  // the window is gone: nothing more of it is touched
+    case WM_QUERYENDSESSION:
+        return TRUE;  // the session may end
+    case WM_ENDSESSION:
+        // Windows ends the session: the form unloads as by its close box, so OnUnload still runs
+        // (the list file is written) before the process is ended. A cancelled end changes nothing.
+        if (wp) Unload();
         return 0;
     case WM_NCDESTROY:
         if (m_loaded) {  // destroyed from outside: it is unloaded all the same

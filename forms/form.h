@@ -46,6 +46,8 @@ public:
     // Modal show: as Show, then runs until the form unloads; the other forms are disabled meanwhile.
     void ShowModal();
     // VB's Unload: runs OnUnload, then destroys the window; the last loaded form ends the program.
+    // The close box unloads the form, and so does the end of the Windows session (logoff, shutdown):
+    // each form agrees to the end and unloads when it comes.
     void Unload();
     bool IsLoaded() const { return m_loaded; }
 

@@ -354,7 +354,15 @@ void CVbSlider::SetValue(int value)
 
 LRESULT CVbSlider::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_LBUTTONDOWN && MouseDown) MouseDown();  // before the press moves the thumb
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (MouseDown) MouseDown();  // before the press moves the thumb
+        break;
+    default:
+        break;
+    }
     return CVbControl::WindowProc(msg, wp, lp);
 }
 

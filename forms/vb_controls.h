@@ -8,7 +8,8 @@
 //   changes, as a user's click does (BM_SETCHECK itself notifies nobody);
 // - option buttons placed directly in one container form a group that keeps one selected;
 // - setting a drop-down list's ListIndex from code runs its Click;
-// - a slider's MouseDown runs before the press moves the thumb, so it sees the value of that moment;
+// - a slider's MouseDown runs for a press of any mouse button (left, right, middle), before the
+//   press moves the thumb, so it sees the value of that moment;
 // - a list view's ItemClick comes from a row the user selects, and from a click on the row that is
 //   already selected, never from a selection made in code.
 #pragma once
@@ -141,7 +142,8 @@ public:
     bool Create(CContainer& in, UINT id, const TwipsRect& place, int min, int max);
     int Value() const;
     void SetValue(int value);
-    // Runs when the left button goes down on the slider, before the press moves the thumb.
+    // Runs when the left, right or middle button goes down on the slider, before the press moves
+    // the thumb.
     std::function<void()> MouseDown;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };

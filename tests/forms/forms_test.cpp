@@ -1,5 +1,6 @@
 // The form layer's rules: twips placement at 96 dpi, Click on set, option groups, the slider's
-// MouseDown, list view item clicks, tab pages, image boxes, and the program's end with its last form.
+// MouseDown, list view item clicks, tab pages, image boxes, the end of the Windows session, and the
+// program's end with its last form.
 #include "form.h"
 #include "open_file_dialog.h"
 #include "vb_controls.h"
@@ -288,6 +289,39 @@ TEST(VbRules, SliderMouseDownSeesTheValueBeforeThePressMovesTheThumb)
     EXPECT_EQ(1u, seen.size());
 }
 
+// VB's MouseDown comes for a press of any of the three buttons; the left one also pages the thumb
+// afterwards, the others leave it.
+TEST(VbRules, SliderMouseDownRunsOnceForAPressOfAnyButtonWithTheValueOfThatMoment)
+{
+    CVbSlider slider;
+    TestForm form;
+    form.Build = [&](TestForm& f) { slider.Create(f, 100, {720, 720, 3255, 615}, 0, 10); };
+    ASSERT_TRUE(form.Load());
+    form.Show();
+    std::vector<int> seen;
+    slider.MouseDown = [&] { seen.push_back(slider.Value()); };
+    RECT channel;
+    slider.SendMessage(TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
+    const LPARAM at = MAKELPARAM(channel.right - 3, (channel.top + channel.bottom) / 2);
+    struct Press {
+        const char* button;
+        UINT down, up;
+        WPARAM keys;
+        int value;  // the slider's value when the button goes down
+    } presses[] = {
+        {"left", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 2},
+        {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, 7},
+        {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, 4},
+    };
+    for (const Press& p : presses) {
+        slider.SetValue(p.value);
+        seen.clear();
+        slider.SendMessage(p.down, p.keys, at);
+        slider.SendMessage(p.up, 0, at);
+        EXPECT_EQ((std::vector<int>{p.value}), seen) << p.button;
+    }
+}
+
 TEST(VbRules, ListViewItemClickComesFromTheUsersSelectionNotFromCode)
 {
     CVbListView list;
@@ -412,6 +446,41 @@ TEST(FormLife, LoadPlacesControlsThenRunsLoadAndTheLastUnloadEndsTheProgram)
     EXPECT_TRUE(QuitPosted());
     b.Unload();
     EXPECT_EQ(1, std::count(b.events.begin(), b.events.end(), std::string("unload")));
+}
+
+// Windows asks every top-level window whether the session may end, then tells each that it ends:
+// each loaded form agrees, and unloads as by its close box when the end comes (not when it was
+// cancelled); the last one ends the program.
+TEST(FormLife, TheEndOfTheSessionUnloadsEachFormAsItsCloseBoxDoes)
+{
+    TestForm main, preview;
+    ASSERT_TRUE(main.Load());
+    ASSERT_TRUE(preview.Load());
+    const std::vector<std::string> loaded{"controls", "load"};
+    const std::vector<std::string> unloaded{"controls", "load", "unload"};
+    struct Form {
+        TestForm& form;
+        LPARAM why;
+        bool lastOne;
+    } forms[] = {{main, (LPARAM)ENDSESSION_LOGOFF, false}, {preview, 0, true}};  // logoff; shutdown
+    for (const Form& f : forms) {
+        HWND wnd = f.form.m_hWnd;
+        EXPECT_EQ(TRUE, ::SendMessageA(wnd, WM_QUERYENDSESSION, 0, f.why)) << "the session may end";
+        EXPECT_TRUE(f.form.IsLoaded());
+        EXPECT_EQ(loaded, f.form.events);
+
+        ::SendMessageA(wnd, WM_ENDSESSION, FALSE, f.why);  // the end was cancelled
+        EXPECT_TRUE(f.form.IsLoaded());
+        EXPECT_TRUE(::IsWindow(wnd));
+        EXPECT_EQ(loaded, f.form.events);
+
+        EXPECT_EQ(0, ::SendMessageA(wnd, WM_ENDSESSION, TRUE, f.why));
+        EXPECT_FALSE(f.form.IsLoaded());
+        EXPECT_FALSE(::IsWindow(wnd));
+        EXPECT_EQ(unloaded, f.form.events) << "unloaded once";
+        EXPECT_EQ(f.lastOne, QuitPosted());
+    }
+    EXPECT_TRUE(CForm::LoadedForms().empty());
 }
 
 TEST(FormLife, FormsHaveAFixedSingleBorderAndCentreOnTheScreen)
