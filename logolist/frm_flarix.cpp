@@ -236,7 +236,11 @@ void frmFlarix::OnLoad()
 
 void frmFlarix::OnUnload()
 {
-    mclsFiles.reset();  // saves the list file
+    // The list file is written here, so that a list that cannot be saved is told before the end;
+    // releasing the list then writes nothing more.
+    if (mclsFiles && !mclsFiles->Save())
+        MsgBox(LogoListNotSavedText(mclsFiles->ListPath()), MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
+    mclsFiles.reset();
     m_flarix.Release();
 }
 

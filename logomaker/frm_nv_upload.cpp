@@ -248,7 +248,11 @@ void frmNVUpload::OnLoad()
 
 void frmNVUpload::OnUnload()
 {
-    mclsFiles.reset();  // writes the list file
+    // The list file is written here, so that a list that cannot be saved is told before the end;
+    // releasing the list then writes nothing more.
+    if (mclsFiles && !mclsFiles->Save())
+        MsgBox(LogoListNotSavedText(mclsFiles->ListPath()), MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
+    mclsFiles.reset();
     Flarix.Release();
 }
 

@@ -1,7 +1,8 @@
 // TLogoFileList: the logo file list that clsFiles and clsFilesBottom are. An ordered collection
 // of entries numbered from 1 in the order of adding, owned by the list; loaded from its list file
-// when created and written back, replacing the file, when destroyed. Positions passed in are
-// 1-based; a position outside the list reads as an empty path or 0 and removes nothing.
+// when created and written back, replacing the file, when destroyed (or earlier by Save, which
+// tells whether the file could be written). Positions passed in are 1-based; a position outside
+// the list reads as an empty path or 0 and removes nothing.
 #pragma once
 #include "cls_file.h"
 #include "logo_list_file.h"
@@ -36,10 +37,22 @@ public:
         for (const LogoEntryFields& f : LoadLogoListFile(m_listPath))
             xAdd(f.fileName, f.fileTitle, f.size, f.height, f.width);
     }
-    // Saves the list file.
-    ~TLogoFileList() { SaveLogoListFile(m_listPath, Fields()); }
+    // Saves the list file, unless Save has written it and the list has not changed since.
+    ~TLogoFileList()
+    {
+        if (!m_saved) SaveLogoListFile(m_listPath, Fields());
+    }
     TLogoFileList(const TLogoFileList&) = delete;
     TLogoFileList& operator=(const TLogoFileList&) = delete;
+
+    // Saves the list file now; false when it cannot be written (the file is then left as it was).
+    bool Save()
+    {
+        m_saved = true;
+        return SaveLogoListFile(m_listPath, Fields());
+    }
+    // The list file's full path.
+    const std::string& ListPath() const { return m_listPath; }
 
     // Appends an entry holding the five values.
     void xAdd(const std::string& strFileName, const std::string& strFileTitle, int32_t lngSize, int32_t lngHeight,
@@ -48,15 +61,22 @@ public:
         Entry e;
         MakeEntry({strFileName, strFileTitle, lngSize, lngHeight, lngWidth}, e);
         m_entries.push_back(e);
+        m_saved = false;
     }
     // Removes every entry.
-    void xReset() { m_entries.clear(); }
+    void xReset()
+    {
+        m_entries.clear();
+        m_saved = false;
+    }
     // Fills the report list view: one row per entry, text = position, sub-items title and size.
     void xDisplay(HWND objListView) const { DisplayLogoList(objListView, Fields()); }
     // Removes the entry at Index; later entries move up by one.
     void xRemove(int32_t Index)
     {
-        if (Valid(Index)) m_entries.erase(m_entries.begin() + (Index - 1));
+        if (!Valid(Index)) return;
+        m_entries.erase(m_entries.begin() + (Index - 1));
+        m_saved = false;
     }
     // Every path in list order, each followed by "|"; "" for an empty list.
     std::string xGetUploadFileName() const
@@ -89,4 +109,5 @@ private:
 
     std::string m_listPath;
     std::vector<Entry> m_entries;
+    bool m_saved = false;  // Save has written the list as it is
 };

@@ -32,15 +32,67 @@ std::vector<LogoEntryFields> LoadLogoListFile(const std::string& listPath)
     return entries;
 }
 
-void SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries)
-{
-    if (!DeleteFileA(listPath.c_str())) {
-        const DWORD e = GetLastError();
-        if (e != ERROR_FILE_NOT_FOUND && e != ERROR_PATH_NOT_FOUND)
-            WritePrivateProfileStringA(kLogoListSection, nullptr, nullptr, listPath.c_str());
+namespace {
+
+class CListFileCalls : public IListFileCalls {
+public:
+    bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
+    {
+        char name[MAX_PATH] = {};
+        if (!GetTempFileNameA(folder.c_str(), prefix.c_str(), 0, name)) return false;
+        path = name;
+        return true;
     }
-    for (size_t i = 0; i < entries.size(); ++i)
-        WriteIniValue(listPath, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
+    bool WriteValue(const std::string& path, const std::string& key, const std::string& value) override
+    {
+        return WriteIniValue(path, key, value);
+    }
+    void Flush(const std::string& path) override
+    {
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());  // always FALSE
+    }
+    bool Replace(const std::string& from, const std::string& to) override
+    {
+        return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+    bool Delete(const std::string& path) override
+    {
+        if (DeleteFileA(path.c_str())) return true;
+        const DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+    }
+};
+
+} // namespace
+
+IListFileCalls& RealListFileCalls()
+{
+    static CListFileCalls calls;
+    return calls;
+}
+
+bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries, IListFileCalls& calls)
+{
+    if (entries.empty()) return calls.Delete(listPath);
+    // The new file: in the list's folder (so the replace is a rename), named after the list.
+    const size_t slash = listPath.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? "." : listPath.substr(0, slash);
+    const std::string prefix = listPath.substr(slash == std::string::npos ? 0 : slash + 1, 3);
+    std::string temp;
+    if (!calls.CreateTempFile(folder, prefix, temp)) return false;
+    bool written = true;
+    for (size_t i = 0; i < entries.size() && written; ++i)
+        written = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
+    calls.Flush(temp);
+    if (written && calls.Replace(temp, listPath)) return true;
+    calls.Delete(temp);
+    return false;
+}
+
+std::string LogoListNotSavedText(const std::string& listPath)
+{
+    return "The logo file list cannot be saved in\r\n" + listPath +
+           "\r\nThe changes made to the list in this session are lost.";
 }
 
 void DisplayLogoList(HWND listView, const std::vector<LogoEntryFields>& entries)

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-void WriteIniValue(const std::string& filePath, const std::string& key, const std::string& value)
+bool WriteIniValue(const std::string& filePath, const std::string& key, const std::string& value)
 {
-    WritePrivateProfileStringA(kLogoListSection, key.c_str(), value.c_str(), filePath.c_str());
+    return WritePrivateProfileStringA(kLogoListSection, key.c_str(), value.c_str(), filePath.c_str()) != FALSE;
 }
 
 std::string ReadIniValue(const std::string& filePath, const std::string& key)

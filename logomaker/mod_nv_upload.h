@@ -5,8 +5,8 @@
 #include <string>
 
 // Writes the value under the key in section "LOGO"; creates the file and the section when missing.
-// The result of the write is not examined.
-void WriteIniValue(const std::string& filePath, const std::string& key, const std::string& value);
+// False when the profile call fails.
+bool WriteIniValue(const std::string& filePath, const std::string& key, const std::string& value);
 
 // The key's whole value in section "LOGO", whatever its length, NUL characters removed; an empty
 // string for a missing file, section or key.

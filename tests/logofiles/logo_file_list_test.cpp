@@ -1,6 +1,8 @@
 // The logo file list against real list files in the Wine prefix: loading once (ending at the first
-// empty value, dropping missing bitmaps and malformed values), saving once (file replaced, keys
-// from 1 without gaps), the operations, the report rows, and the INI routines.
+// empty value, dropping missing bitmaps and malformed values), saving once (the whole list written
+// beside the file, which it then replaces in one step; keys from 1 without gaps; a save that fails
+// reported, with the old file left as it was and no other file left), the operations, the report
+// rows, and the INI routines.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
 #include "mod_nv_upload.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using flarix_test::CTestFolder;
@@ -26,10 +30,11 @@ protected:
     static std::string Value(const std::string& path, const char* rest) { return path + "|" + rest; }
     void Put(const std::string& key, const std::string& value) { WriteIniValue(ListPath(), key, value); }
     // Every "key=value" of section LOGO, in file order.
-    std::vector<std::string> Section() const
+    std::vector<std::string> Section() const { return SectionOf(ListPath()); }
+    static std::vector<std::string> SectionOf(const std::string& path)
     {
         std::vector<char> buf(65536);
-        const DWORD n = GetPrivateProfileSectionA("LOGO", buf.data(), (DWORD)buf.size(), ListPath().c_str());
+        const DWORD n = GetPrivateProfileSectionA("LOGO", buf.data(), (DWORD)buf.size(), path.c_str());
         std::vector<std::string> lines;
         for (DWORD i = 0; i < n;) {
             const std::string line(&buf[i]);
@@ -38,6 +43,21 @@ protected:
             i += (DWORD)line.size() + 1;
         }
         return lines;
+    }
+    // The names of the folder's files and folders, sorted.
+    std::vector<std::string> FolderFiles() const
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA((folder.Path() + "\\*").c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) return names;
+        do {
+            const std::string name = fd.cFileName;
+            if (name != "." && name != "..") names.push_back(name);
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+        std::sort(names.begin(), names.end());
+        return names;
     }
     std::unique_ptr<clsFiles> Open() { return std::make_unique<clsFiles>(kListName, folder.Path()); }
 
@@ -139,23 +159,168 @@ TEST_F(LogoFileList, SavingReplacesEveryOldKeyEvenOfAHiddenListFile)
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
 }
 
-TEST_F(LogoFileList, AListFileThatCannotBeDeletedIsEmptiedBeforeTheSave)
+// The file calls of a save, passed on to the real ones; a value write (from the given one on: a
+// full disk) or the replace can be made to fail, and the files are looked at as the replace comes.
+class CWatchedCalls : public IListFileCalls {
+public:
+    explicit CWatchedCalls(std::function<void(const std::string& from)> atReplace = nullptr)
+        : m_atReplace(std::move(atReplace))
+    {
+    }
+    int failFromWrite = 0;  // 1-based; 0: none fails
+    bool refuseReplace = false;
+    int writes = 0;
+    std::string replacedFrom;
+
+    bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
+    {
+        return RealListFileCalls().CreateTempFile(folder, prefix, path);
+    }
+    bool WriteValue(const std::string& path, const std::string& key, const std::string& value) override
+    {
+        ++writes;
+        return (failFromWrite == 0 || writes < failFromWrite) && RealListFileCalls().WriteValue(path, key, value);
+    }
+    void Flush(const std::string& path) override { RealListFileCalls().Flush(path); }
+    bool Replace(const std::string& from, const std::string& to) override
+    {
+        replacedFrom = from;
+        if (m_atReplace) m_atReplace(from);
+        return !refuseReplace && RealListFileCalls().Replace(from, to);
+    }
+    bool Delete(const std::string& path) override { return RealListFileCalls().Delete(path); }
+
+private:
+    std::function<void(const std::string&)> m_atReplace;
+};
+
+TEST_F(LogoFileList, SaveWritesTheWholeListBesideTheOldOneAndThenReplacesItInOneStep)
+{
+    const std::string a = Bitmap("a.bmp"), b = Bitmap("b.bmp");
+    for (int i = 1; i <= 6; ++i) Put("Logofile" + std::to_string(i), Value(a, "a.bmp|8|8|8"));
+    Put("Logofile9", "stale");
+    const std::vector<std::string> old = Section();
+    const std::vector<std::string> saved = {"Logofile1=" + b + "|b.bmp|1|2|3", "Logofile2=" + a + "|a.bmp|4|5|6"};
+    // Until the replace, the old list is there unchanged and the new one is whole in its own file.
+    std::vector<std::string> listAtReplace, newAtReplace;
+    CWatchedCalls calls([&](const std::string& from) {
+        listAtReplace = Section();
+        newAtReplace = SectionOf(from);
+    });
+    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{b, "b.bmp", 1, 2, 3}, {a, "a.bmp", 4, 5, 6}}, calls));
+    EXPECT_EQ(listAtReplace, old);
+    EXPECT_EQ(newAtReplace, saved);
+    EXPECT_EQ(calls.replacedFrom.substr(0, folder.Path().size() + 1), folder.Path() + "\\") << "beside the list";
+    EXPECT_NE(calls.replacedFrom, ListPath());
+    // Afterwards: the new list alone (no old key outlives it), and no other file.
+    EXPECT_EQ(Section(), saved);
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
+    // The list as the tools save it, again: the same file, still no other.
+    {
+        auto list = Open();
+        EXPECT_TRUE(list->Save());
+    }
+    EXPECT_EQ(Section(), saved);
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
+}
+
+TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
+{
+    const std::string a = Bitmap("a.bmp"), b = Bitmap("b.bmp");
+    const std::vector<LogoEntryFields> one = {{a, "a.bmp", 8, 8, 8}};
+    const std::vector<std::string> oldList = {"Logofile1=" + a + "|a.bmp|8|8|8", "Logofile2=" + b + "|b.bmp|8|8|8",
+                                              "Logofile3=" + b + "|b.bmp|8|8|8"};
+    auto putOldList = [&] {
+        for (size_t i = 0; i < oldList.size(); ++i) {
+            const size_t eq = oldList[i].find('=');
+            Put(oldList[i].substr(0, eq), oldList[i].substr(eq + 1));
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<LogoEntryFields> entries;
+        bool folderTakesTheName, oldListThere, heldOpen, missingFolder;
+        int failFromWrite;
+        bool refuseReplace;
+    };
+    const Case cases[] = {
+        {"a folder has the list file's name", one, true, false, false, false, 0, false},
+        {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false},
+        {"the list's folder does not exist", one, false, false, false, true, 0, false},
+        // Another program holds the list open without delete sharing: the system refuses the replace.
+        {"the old list is held open", one, false, true, true, false, 0, false},
+        {"the old list is held open, empty list", {}, false, true, true, false, 0, false},
+        {"the disk is full at the first value", one, false, true, false, false, 1, false},
+        {"the disk is full at the third value", {one[0], one[0], one[0], one[0]}, false, true, false, false, 3, false},
+        {"the replace is refused", one, false, true, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folderTakesTheName) {
+            ASSERT_TRUE(CreateDirectoryA(ListPath().c_str(), nullptr));
+        }
+        if (c.oldListThere) putOldList();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.heldOpen) {
+            held = CreateFileA(ListPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        CWatchedCalls calls;
+        calls.failFromWrite = c.failFromWrite;
+        calls.refuseReplace = c.refuseReplace;
+        const std::string path = c.missingFolder ? folder.Path() + "\\gone\\LogoFiles.ini" : ListPath();
+        EXPECT_FALSE(SaveLogoListFile(path, c.entries, calls));
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+
+        // What was there is there as it was, and nothing else.
+        if (c.folderTakesTheName) {
+            const DWORD attributes = GetFileAttributesA(ListPath().c_str());
+            EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+            EXPECT_TRUE(RemoveDirectoryA(ListPath().c_str()));
+        }
+        std::vector<std::string> expected = {"a.bmp", "b.bmp"};
+        if (c.oldListThere) {
+            EXPECT_EQ(Section(), oldList);
+            expected.insert(expected.begin(), "LogoFiles.ini");
+        }
+        EXPECT_EQ(FolderFiles(), expected);
+        DeleteFileA(ListPath().c_str());
+    }
+}
+
+TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
 {
     const std::string a = Bitmap("a.bmp"), b = Bitmap("b.bmp");
     Put("Logofile1", Value(a, "a.bmp|8|8|8"));
     Put("Logofile2", Value(b, "b.bmp|8|8|8"));
-    Put("Logofile3", Value(b, "b.bmp|8|8|8"));
-    // Another program holds the file open without delete sharing: it can be written, not deleted.
-    HANDLE held = CreateFileA(ListPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     {
         auto list = Open();
         list->xRemove(1);
-        list->xRemove(1);
+        EXPECT_TRUE(list->Save());
+        EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + b + "|b.bmp|8|8|8"}));
+        DeleteFileA(ListPath().c_str());
     }
-    CloseHandle(held);
-    EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + b + "|b.bmp|8|8|8"}));
+    EXPECT_FALSE(FileExists(ListPath())) << "saved already: the end writes nothing";
+
+    Put("Logofile1", Value(a, "a.bmp|8|8|8"));
+    Put("Logofile2", Value(b, "b.bmp|8|8|8"));
+    {
+        auto list = Open();
+        EXPECT_TRUE(list->Save());
+        list->xRemove(2);
+    }
+    EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"})) << "changed after Save";
+
+    // An empty list deletes the list file, and so reports success.
+    {
+        auto list = Open();
+        list->xReset();
+        EXPECT_TRUE(list->Save());
+        EXPECT_FALSE(FileExists(ListPath()));
+        EXPECT_TRUE(list->Save()) << "no list file to delete";
+    }
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
 }
 
 TEST_F(LogoFileList, ValuesOfAnyLengthReadBackWhole)

@@ -1,0 +1,112 @@
+// TessleMaker.exe's list file at close: two copies in one folder closed at the same moment leave one
+// of their two lists whole, and a list file that cannot be written is told before the end.
+#include "logo_list_lines.h"
+#include "tessle_support.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace tessle_test;
+using namespace logo_list_test;
+
+namespace {
+
+const int kIconControl = 0x0440;  // the icon static of a message box
+
+// Bitmaps of 8 x 8 dots in the program's folder and the list file naming them; their values.
+std::vector<std::string> WriteListOf(Tessle& t, int count)
+{
+    const std::string bitmap = e2e::ReadFileBytes(Widen(t.Bitmap("one.bmp", 8, 8)));
+    std::vector<std::string> values;
+    std::string text = "[LOGO]\r\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "logo" + std::to_string(i) + ".bmp";
+        const std::string path = Narrow(kFolder) + "\\" + name;
+        EXPECT_TRUE(e2e::WriteFileBytes(Widen(path), bitmap));
+        values.push_back(path + "|" + name + "|8|8|8");
+        text += "Logofile" + std::to_string(i) + "=" + values.back() + "\r\n";
+    }
+    EXPECT_TRUE(e2e::WriteFileBytes(Widen(t.ListFilePath()), text));
+    return values;
+}
+
+// The names in the program's folder, sorted.
+std::vector<std::wstring> FolderNames()
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((std::wstring(kFolder) + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// Each close writes its whole list: the last one to end wins, never a mix of the two lists.
+TEST(TessleListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
+{
+    Tessle first, second;  // one folder, one program file
+    for (int trial = 1; trial <= 3; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const std::vector<std::string> full = WriteListOf(first, 255);
+        std::vector<std::string> shorter = full;
+        shorter.erase(shorter.begin() + 99);
+
+        ASSERT_TRUE(first.Start());
+        ASSERT_TRUE(e2e::WaitFor([&] { return first.Rows() == 255; }));
+        ASSERT_TRUE(second.Start());
+        ASSERT_TRUE(e2e::WaitFor([&] { return second.Rows() == 255; }));
+        // The second copy removes entry 100: the two lists differ.
+        second.SelectRow(100);
+        second.Click(IDC_CMDREMOVE_0);
+        ASSERT_TRUE(second.Answer(IDYES).found);
+        ASSERT_TRUE(e2e::WaitFor([&] { return second.Rows() == 254; }));
+        ASSERT_EQ(L"logo101.bmp", second.RowText(100, 1));
+
+        PostMessageW(first.Main(), WM_CLOSE, 0, 0);
+        PostMessageW(second.Main(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(first.WaitExit(60000)) << "the first copy did not end";
+        EXPECT_TRUE(second.WaitExit(60000)) << "the second copy did not end";
+
+        const std::vector<std::string> file = FileLines(e2e::ReadFileBytes(Widen(first.ListFilePath())));
+        EXPECT_TRUE(file == ListLines(full) || file == ListLines(shorter))
+            << "against the whole list: " << FirstDifference(file, ListLines(full))
+            << "\nagainst the list less entry 100: " << FirstDifference(file, ListLines(shorter));
+    }
+}
+
+// The list file's name taken by a folder while the program runs: the close says so, names the
+// file, and the program ends all the same; the folder is left as it was and no other file is left.
+TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
+{
+    Tessle t;
+    WriteListOf(t, 2);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 2; }));
+    const std::wstring list = Widen(t.ListFilePath());
+    ASSERT_TRUE(DeleteFileW(list.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(list.c_str(), nullptr));
+
+    t.Click(IDC_CMDCLOSE);
+    HWND box = e2e::WaitMessageBox(t.Pid(), 30000);
+    ASSERT_NE(box, nullptr) << "no message at close";
+    HWND icon = GetDlgItem(box, kIconControl);
+    EXPECT_TRUE(icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0)) << "an icon is shown";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), t.Main()) << "the window owns the message";
+    const Box told = t.Answer(IDOK);
+    EXPECT_EQ(told.text, L"The logo file list cannot be saved in\r\nC:\\tessle\\TessleFiles.ini\r\n"
+                         L"The changes made to the list in this session are lost.");
+    EXPECT_EQ(told.title, kAppTitle);
+    EXPECT_TRUE(t.WaitExit(30000)) << "the program did not end";
+
+    EXPECT_TRUE(GetFileAttributesW(list.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(RemoveDirectoryW(list.c_str())) << "the folder is empty";
+    EXPECT_EQ(FolderNames(), (std::vector<std::wstring>{L"TessleMaker.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+}
