@@ -146,8 +146,12 @@ void CForm::ShowModal()
 
 void CForm::Unload()
 {
-    if (!m_loaded) return;
+    // A close or the end of the session that comes while OnUnload waits (on a message box, say)
+    // finds the form already unloading: OnUnload runs once.
+    if (!m_loaded || m_unloading) return;
+    m_unloading = true;
     OnUnload();
+    m_unloading = false;
     auto& forms = Registry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     m_loaded = false;

@@ -86,6 +86,7 @@ private:
     std::vector<CFontHandle> m_fonts; // the form's fonts, deleted when the form goes
     CIconHandle m_bigIcon, m_smallIcon;
     bool m_loaded = false;
+    bool m_unloading = false;  // OnUnload is running
     void DeleteFonts();
     void SinkFrames();
 };

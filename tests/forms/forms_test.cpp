@@ -483,6 +483,29 @@ TEST(FormLife, TheEndOfTheSessionUnloadsEachFormAsItsCloseBoxDoes)
     EXPECT_TRUE(CForm::LoadedForms().empty());
 }
 
+// The unload waits on something that pumps messages (a message box, say) while a close and the end
+// of the session arrive: the form is unloaded once.
+TEST(FormLife, ACloseThatArrivesDuringTheUnloadDoesNotUnloadAgain)
+{
+    struct Waiting : TestForm {
+        void OnUnload() override
+        {
+            events.push_back("unload");
+            ::SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+            ::SendMessageA(m_hWnd, WM_ENDSESSION, TRUE, 0);
+        }
+    };
+    Waiting form;
+    ASSERT_TRUE(form.Load());
+    HWND wnd = form.m_hWnd;
+    ::SendMessageA(wnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(::IsWindow(wnd));
+    EXPECT_EQ((std::vector<std::string>{"controls", "load", "unload"}), form.events);
+    EXPECT_TRUE(QuitPosted());
+    EXPECT_TRUE(CForm::LoadedForms().empty());
+}
+
 TEST(FormLife, FormsHaveAFixedSingleBorderAndCentreOnTheScreen)
 {
     TestForm form;
