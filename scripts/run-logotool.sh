@@ -1,10 +1,10 @@
 #!/bin/bash
 # Starts a logo tool under Wine: run-logotool.sh [TessleMaker.exe | Flarix.exe] (default
 # TessleMaker.exe). Builds the tool, the Flarix control (Flarix.ocx) and a small printer helper in
-# build/x86_64-logotool, prepares the Wine prefix build/logotool-prefix once (the control
-# registered, a printer "ORVEN KRM520" on LPT1:, which Wine maps to the file build/logotool-port.prn),
-# copies the tool to C:\logotool (its logo list file lives beside it) and starts it there, on a
-# virtual display when there is none.
+# build/x86_64-logotool, prepares the Wine prefix build/logotool-prefix once (Wine's fonts, the
+# control registered, a printer "ORVEN KRM520" on LPT1:, which Wine maps to the file
+# build/logotool-port.prn), copies the tool to C:\logotool (its logo list file lives beside it)
+# and starts it there, on a virtual display when there is none.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
 tool="${1:-TessleMaker.exe}"
@@ -25,6 +25,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   /usr/lib/wine/wine64 regsvr32 /s "$build/bin/Flarix.ocx"
   /usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$port"
 fi
+"$top/tests/support/wine-fonts.sh"
 mkdir -p "$WINEPREFIX/drive_c/logotool"
 cp "$build/bin/$tool" "$WINEPREFIX/drive_c/logotool/"
 echo "The printer's bytes go to $port"

@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds the Wine prefix that every end-to-end test starts from: a booted prefix with the
-# stand-in package folder laid out at C:\ORVEN Velor Printer 4.X and, when the path of the
-# build's Flarix.ocx is given and the file is built, the Flarix control registered in it (the logo
-# tools create it by its ProgID).
+# Builds the Wine prefix that every end-to-end test starts from: a booted prefix with Wine's own
+# fonts (wine-fonts.sh), the stand-in package folder laid out at C:\ORVEN Velor Printer 4.X and,
+# when the path of the build's Flarix.ocx is given and the file is built, the Flarix control
+# registered in it (the logo tools create it by its ProgID).
 #   make-template-prefix.sh PREFIX [OCX]           builds PREFIX anew
 #   make-template-prefix.sh --update PREFIX [OCX]  keeps PREFIX when it is built, builds it when it
 #       is not, and registers OCX in it when it lacks the control (a template made before the
@@ -34,6 +34,8 @@ if [ -z "$update" ] || [ ! -f "$prefix/system.reg" ]; then
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   sleep 1
 fi
+# Wine's fonts, also into a template built before they were part of it.
+"$here/wine-fonts.sh"
 
 if [ -n "$ocx" ] && [ -f "$ocx" ] && ! control_registered; then
   /usr/lib/wine/wine64 regsvr32 /s "Z:${ocx//\//\\}"
