@@ -5,6 +5,7 @@
 #include "bmp_fixture.h"
 #include "nv_decoder.h"
 #include "tessle_support.h"
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -61,6 +62,21 @@ void UseControlDouble()
         reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
     ASSERT_NE(nullptr, reg);
     ASSERT_EQ(S_OK, reg());
+}
+
+// Selects a row (1-based) as a user's click does, without waiting for the handler: its message box
+// would hold a sent message. The record stays in the program's memory for the list view to read.
+void PostSelectRow(Tessle& t, int row)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, t.Pid());
+    ASSERT_NE(nullptr, process);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    CloseHandle(process);
+    PostMessageW(t.Ctl(IDC_LISTVIEW_1), LVM_SETITEMSTATE, (WPARAM)(row - 1), (LPARAM)remote);
 }
 
 // Sets an environment variable of the test process, which the program started next inherits, for
@@ -219,7 +235,7 @@ TEST_F(TessleRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
 
     // An item click: that entry's original is shown, no printed image, and the preview has none.
-    t.SelectRow(2);
+    PostSelectRow(t, 2);
     box = t.Answer();
     EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b), box.text);
     EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO));
@@ -229,4 +245,14 @@ TEST_F(TessleRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     HWND preview = e2e::WaitWindow(nullptr, L"Preview", t.Pid());
     ASSERT_NE(nullptr, preview);
     EXPECT_FALSE(t.HasPicture(IDC_PREVIEW_IMGLOGO2, preview));
+    PostMessageW(preview, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(e2e::WaitGone(preview));
+
+    // The shown bitmap itself goes away: the next setting change clears the original too.
+    ASSERT_TRUE(DeleteFileW(Widen(b).c_str()));
+    t.Click(IDC_OPTIMAGEMODE + 2);
+    box = t.Answer();
+    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b), box.text);
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO));
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
 }
