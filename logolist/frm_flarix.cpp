@@ -1,9 +1,11 @@
 // frmFlarix: layout, load and unload, the logo list, the conversion preview and the three device
 // operations (upload, printout, erase).
 #include "frm_flarix.h"
+#include "device_status_messages.h"
 #include "flarix_ids.h"
 #include "frm_preview.h"
 #include "frm_progress.h"
+#include "logo_bitmap_range.h"
 #include "mod_nv_upload.h"
 #include "msgbox.h"
 #include "number_rules.h"
@@ -36,6 +38,13 @@ const StatusReport kStatusReports[] = {
     {"Printout success.", false, 0, true},                                        // Printout
     {"Upload finished, and Cleaning of NV Image completed.", true, 0, false},     // Erase
 };
+
+// The status of a device call: a call the control could not take counts as a printer that cannot be
+// opened (-1), for nothing reached the printer.
+int32_t StatusOfCall(bool called, int32_t status)
+{
+    return called ? status : flarix::kStatusOpenFailed;
+}
 
 // The About texts of the program's string table.
 std::string LoadText(UINT id)
@@ -293,7 +302,7 @@ void frmFlarix::cmdSearch_Click()
 
     int32_t info = 0, height = 0, width = 0;
     if (!m_flarix.GetBitmapInfo(choice.fullPath, info, height, width)) return;
-    if (!flarix::NvImageFits(width, height)) {
+    if (!ListToolTakesBitmap(width, height)) {
         MsgBox("Out of range bitmap file.", MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
         return;
     }
@@ -347,9 +356,12 @@ void frmFlarix::ConvertSelectedItem()
     const bool shown = imgLogo1.LoadPicture(mstrImageFile);
     SizeToEntry(imgLogo1, index);
     if (!shown) {
-        // No picture of another file or setting stays on show as if it were this one.
+        // No printed picture of another file or setting stays on show as if it were this one; the
+        // original stays while its bitmap still reads.
         mstrImageFile.clear();
-        imgLogo.ClearPicture();
+        int32_t info = 0, height = 0, width = 0;
+        if (!m_flarix.GetBitmapInfo(source, info, height, width) || width <= 0 || height <= 0)
+            imgLogo.ClearPicture();
         if (!m_quietConversion)
             MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
                    gstrAppTitle);
@@ -416,6 +428,9 @@ void frmFlarix::ReportStatus(Operation operation, int32_t status)
         std::string text = report.success;
         if (report.resetLine) text += std::string("\r\n") + kAfterReset;
         MsgBox(text, MB_OK | MB_ICONINFORMATION, gstrAppTitle);
+    } else {
+        const std::string refusal = RefusalMessage(status, kListToolFitHint);
+        if (!refusal.empty()) MsgBox(refusal, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }
 }
 
@@ -446,7 +461,8 @@ void frmFlarix::cmdUpload_Click()
         ::Sleep(2000);
         progress.Unload();
     }
-    if (called) ReportStatus(Operation::Upload, mlngResult);
+    mlngResult = StatusOfCall(called, mlngResult);
+    ReportStatus(Operation::Upload, mlngResult);
 }
 
 int32_t frmFlarix::SelectedPrintSize() const
@@ -497,7 +513,7 @@ void frmFlarix::cmdPrint_Click()
         }
         progress.Unload();
     }
-    if (called) ReportStatus(Operation::Printout, status);
+    ReportStatus(Operation::Printout, StatusOfCall(called, status));
 }
 
 void frmFlarix::Cmd_Erase_Click()
@@ -510,6 +526,6 @@ void frmFlarix::Cmd_Erase_Click()
     }
     mlngPrintSize = SelectedPrintSize();
     int32_t status = 0;
-    if (m_flarix.NvImageErase(mstrPrinterName, mlngImageNumber, mlngPrintSize, status))
-        ReportStatus(Operation::Erase, status);
+    const bool called = m_flarix.NvImageErase(mstrPrinterName, mlngImageNumber, mlngPrintSize, status);
+    ReportStatus(Operation::Erase, StatusOfCall(called, status));
 }

@@ -75,7 +75,8 @@ private:
     // Shows entry i's source bitmap (none when it cannot be read) and its size labels.
     void ShowSourceBitmap(int32_t index);
     // Converts the selected row's bitmap and shows the result. When the bitmap cannot be read or
-    // converted, both pictures are cleared and a message names the file.
+    // converted, the printed picture is cleared (the original too when its bitmap no longer reads)
+    // and a message names the file.
     void ConvertSelectedItem();
     bool ListHasEntries() const;
     // Sizes an image box to the entry's dots, ten twips per dot.
@@ -83,7 +84,8 @@ private:
     int32_t SelectedPrintSize() const;
     // The box's text was refused: the message, then the focus back in txtRange.
     void RefuseRange(const char* message);
-    // Shows the message a device status calls for (none for most statuses).
+    // Shows the message a device status calls for: success, the communication error, or the cause of
+    // a refusal (a positive status); none for the negative statuses below -4.
     enum class Operation { Upload, Printout, Erase };
     void ReportStatus(Operation operation, int32_t status);
 

@@ -1,9 +1,11 @@
 // frmNVUpload: layout, loading, the list, the conversion preview, the uploads and the options.
 #include "frm_nv_upload.h"
 #include "core/nv_limits.h"
+#include "device_status_messages.h"
 #include "flarix_host.h"
 #include "frm_preview.h"
 #include "frm_progress.h"
+#include "logo_bitmap_range.h"
 #include "logo_list_file.h"
 #include "mod_nv_upload.h"
 #include "msgbox.h"
@@ -32,6 +34,14 @@ const UploadKind kUploads[4] = {
 bool IsCommunicationError(int32_t status)
 {
     return status >= -4 && status <= -1;
+}
+
+// A positive status, by which the control refused the operation: its cause, in a box owned by the
+// form. Other statuses show nothing here.
+void SayRefusal(CForm& form, int32_t status)
+{
+    const std::string text = RefusalMessage(status, kImageMakerFitHint);
+    if (!text.empty()) form.MsgBox(text, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
 }
 }  // namespace
 
@@ -323,7 +333,7 @@ void frmNVUpload::cmdSearch_Click()
         if (FAILED(Flarix.Call(kGetBitmapInfo, {CDispatchArg::Bstr(choice.fullPath), CDispatchArg::I4Ref(info),
                                                 CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)})))
             return;
-        if (!flarix::NvImageFits(width, height)) {
+        if (!ImageMakerTakesBitmap(width, height)) {
             MsgBox("Out of range bitmap file.", MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
             return;
         }
@@ -387,9 +397,13 @@ void frmNVUpload::ConvertSelectedItem()
     else
         imgLogo1.Move({0, 0, w * 10, h * 10});
     if (!shown) {
-        // No picture of another file or setting stays on show as if it were this one.
+        // No printed picture of another file or setting stays on show as if it were this one; the
+        // original stays while its bitmap still reads.
         mstrImageFile.clear();
-        imgLogo.ClearPicture();
+        int32_t info = 0, height = 0, width = 0;
+        const HRESULT read = Flarix.Call(kGetBitmapInfo, {CDispatchArg::Bstr(source), CDispatchArg::I4Ref(info),
+                                                          CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)});
+        if (FAILED(read) || width <= 0 || height <= 0) imgLogo.ClearPicture();
         if (!m_quietConversion)
             MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
                    gstrAppTitle);
@@ -497,6 +511,8 @@ void frmNVUpload::Upload(int32_t kind)
                MB_OK | MB_ICONINFORMATION, gstrAppTitle);
     else if (IsCommunicationError(mlngResult))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
+    else
+        SayRefusal(*this, mlngResult);
 }
 
 void frmNVUpload::chkPrinterSet_Click(int index)
@@ -547,6 +563,8 @@ void frmNVUpload::OptionsCall(DISPID id, const char* success)
         MsgBox(success, MB_OK | MB_ICONINFORMATION, gstrAppTitle);
     else if (IsCommunicationError(status))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle + std::to_string(status));
+    else
+        SayRefusal(*this, status);
 }
 
 void frmNVUpload::cmdPrintSave_Click()

@@ -50,6 +50,24 @@ ConvertError ConvertedSize(int32_t width, int32_t height, const ConversionSettin
     return ConvertError::None;
 }
 
+bool ConvertedNvImageSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& nvWidth,
+                          int32_t& nvHeight)
+{
+    int32_t w = 0, h = 0;
+    if (ConvertedSize(width, height, s, w, h) != ConvertError::None || !NvImageFits(w, h)) return false;
+    nvWidth = w;
+    nvHeight = h;
+    return true;
+}
+
+bool FitsWithSomeSetting(int32_t width, int32_t height, const ConversionSettings* settings, size_t count)
+{
+    int32_t w = 0, h = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (ConvertedNvImageSize(width, height, settings[i], w, h)) return true;
+    return false;
+}
+
 ConvertError ConvertRows(IGreyRows& source, const ConversionSettings& s, IMonoRowSink& sink)
 {
     int32_t w = 0, h = 0;

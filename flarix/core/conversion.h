@@ -3,6 +3,7 @@
 #pragma once
 #include "images.h"
 #include "row_streams.h"
+#include <cstddef>
 #include <cstdint>
 
 namespace flarix {
@@ -40,6 +41,15 @@ enum class ConvertError {
 // Size of the converted image of a width x height source.
 ConvertError ConvertedSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& outWidth,
                            int32_t& outHeight);
+
+// The control's rule for an image it can store: the size of the NV image a width x height source
+// makes with the settings (ConvertedSize), and true when one NV image holds it (NvImageFits). False
+// when the uploads refuse the source with status 5, or it is no size the control converts.
+bool ConvertedNvImageSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& nvWidth,
+                          int32_t& nvHeight);
+
+// True when at least one of the count settings makes the source an image the control can store.
+bool FitsWithSomeSetting(int32_t width, int32_t height, const ConversionSettings* settings, size_t count);
 
 // Converts the source's rows into the sink, band by band from the top.
 ConvertError ConvertRows(IGreyRows& source, const ConversionSettings& s, IMonoRowSink& sink);

@@ -1,5 +1,6 @@
 // Size limits of the printer's NV bit images (FS q: at most 1023 x 8 dots across, 288 x 8 down)
-// and the NV size in bytes of an image. The tools' "Out of range bitmap file." check uses these too.
+// and the NV size in bytes of an image. Whether a bitmap converts to an image that fits is
+// ConvertedNvImageSize (conversion.h), which the uploads and the tools' add step both use.
 #pragma once
 #include <cstdint>
 

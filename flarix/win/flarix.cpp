@@ -99,7 +99,7 @@ int32_t CFlarix::AppendConverted(std::vector<uint8_t>& job, const std::string& b
     CBmpBandReader reader;
     if (!OpenBitmap(bitmapPath, file, reader)) return kStatusBadBitmap;
     int32_t width = 0, height = 0;
-    if (ConvertedSize(reader.Width(), reader.Height(), settings, width, height) != ConvertError::None)
+    if (!ConvertedNvImageSize(reader.Width(), reader.Height(), settings, width, height))
         return kStatusImageOutOfRange;
     CNvBlockWriter block(job, width, height);
     if (int32_t s = block.Begin()) return s;

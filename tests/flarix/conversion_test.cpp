@@ -244,6 +244,60 @@ TEST(RollPaper, RefusesAFitThatWouldBeEnormous)
     EXPECT_EQ(ConvertToMono(Uniform(1, 30000, 0), {kHalftoneThreshold, 5, 1, kRotate0}, m), ConvertError::TooLarge);
 }
 
+// The rule the uploads refuse with status 5 and the tools' add step asks: the size after rotation
+// and roll paper, then the NV image limits.
+TEST(NvImageRule, ConvertedSizeMustFitOneNvImage)
+{
+    struct Case {
+        int width, height, roll, rotation;
+        bool fits;
+        int nvWidth, nvHeight;
+    } cases[] = {
+        {8184, 2304, 0, kRotate0, true, 8184, 2304},
+        {8185, 2304, 0, kRotate0, false, 0, 0},
+        {8185, 2304, 1, kRotate0, true, 576, 162},
+        {8184, 2305, 0, kRotate0, false, 0, 0},
+        {3000, 100, 0, kRotate0, true, 3000, 100},
+        {3000, 100, 0, kRotate180, true, 3000, 100},
+        {3000, 100, 0, kRotate90, false, 0, 0},   // 3000 dots high
+        {3000, 100, 1, kRotate90, false, 0, 0},   // 576 x 17280
+        {3000, 100, 0, kRotate270, false, 0, 0},
+        {100, 3000, 0, kRotate90, true, 3000, 100},
+        {100, 3000, 1, kRotate0, false, 0, 0},    // 576 x 17280
+        {4000, 3000, 0, kRotate0, false, 0, 0},
+        {4000, 3000, 1, kRotate0, true, 576, 432},
+        {4000, 3000, 0, kRotate90, false, 0, 0},  // 3000 x 4000
+        {4000, 3000, 1, kRotate90, true, 576, 768},
+        {0, 0, 0, kRotate0, false, 0, 0},
+        {0, 0, 1, kRotate90, false, 0, 0},
+        {40000, 1, 1, kRotate0, false, 0, 0},     // no source the control converts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " roll " + std::to_string(c.roll) +
+                     " rotation " + std::to_string(c.rotation));
+        int32_t w = -1, h = -1;
+        EXPECT_EQ(ConvertedNvImageSize(c.width, c.height, {kHalftoneErrorDiffusion, 3, c.roll, c.rotation}, w, h),
+                  c.fits);
+        if (c.fits) {
+            EXPECT_EQ(w, c.nvWidth);
+            EXPECT_EQ(h, c.nvHeight);
+        }
+    }
+    int32_t w = 0, h = 0;
+    EXPECT_FALSE(ConvertedNvImageSize(8, 8, {kHalftoneIndexedOrder, 11, 0, kRotate0}, w, h)) << "bad settings";
+}
+
+TEST(NvImageRule, SomeSettingFitsWhenAnyOfThemDoes)
+{
+    const ConversionSettings tall = {kHalftoneIndexedOrder, 5, 0, kRotate90};
+    const ConversionSettings roll = {kHalftoneIndexedOrder, 5, 1, kRotate0};
+    const ConversionSettings both[] = {tall, roll};
+    EXPECT_FALSE(FitsWithSomeSetting(3000, 100, &tall, 1));
+    EXPECT_TRUE(FitsWithSomeSetting(3000, 100, both, 2)) << "the second one";
+    EXPECT_FALSE(FitsWithSomeSetting(100, 3000, &roll, 1));
+    EXPECT_FALSE(FitsWithSomeSetting(8, 8, both, 0)) << "no setting at all";
+}
+
 TEST(Settings, OutOfRangeValuesAreRefused)
 {
     const ConversionSettings bad[] = {{-1, 5, 0, 0}, {3, 5, 0, 0}, {0, -1, 0, 0}, {0, 11, 0, 0},

@@ -151,7 +151,7 @@ TEST_F(FlarixTool, PrintoutNumberRules)
     struct Row {
         const wchar_t* text;
         const wchar_t* refusal;                   // the message, or nullptr when something is sent
-        std::vector<std::pair<int, int>> printed; // the commands sent; empty: nothing, no message
+        std::vector<std::pair<int, int>> printed; // the commands sent; empty: the control refuses (6)
     } rows[] = {
         {L"7", nullptr, {{7, 0}}},
         {L" 7 ", nullptr, {{7, 0}}},
@@ -182,8 +182,9 @@ TEST_F(FlarixTool, PrintoutNumberRules)
             EXPECT_EQ(Text(IDC_FLX_TXTRANGE), row.text) << "the text stays as typed";
             EXPECT_TRUE(PortBytes().empty());
         } else if (row.printed.empty()) {
-            Settle();
-            EXPECT_TRUE(NoMessageBox());
+            const Box box = Answer();
+            EXPECT_EQ(box.text, L"The NV image number must be 1 to 255 (0 stands for all images).");
+            EXPECT_EQ(box.title, kAppTitle);
             EXPECT_TRUE(PortBytes().empty());
         } else {
             const Box box = Answer();

@@ -124,8 +124,8 @@ TEST_F(FlarixTool, FirstFileAddedIsShownOnlyWhenClicked)
     EXPECT_EQ(Text(IDC_FLX_LBLHEIGHT), L"Height : 16");
 }
 
-// A full list refuses another file before any dialog; a bitmap larger than an NV image is refused;
-// a cancelled dialog adds nothing.
+// A full list refuses another file before any dialog; a bitmap that neither as it stands nor fitted
+// to the roll paper makes an NV image is refused; a cancelled dialog adds nothing.
 TEST_F(FlarixTool, AddingRefusals)
 {
     const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
@@ -141,7 +141,7 @@ TEST_F(FlarixTool, AddingRefusals)
     Click(IDC_FLX_CMDRESET);
     Settle();
 
-    const std::string huge = WriteBitmap("huge.bmp", Plain(8185, 1));
+    const std::string huge = WriteBitmap("huge.bmp", Plain(1, 2305));  // 576 x 1327680 on the roll
     Click(IDC_FLX_CMDSEARCH);
     HWND dialog = e2e::WaitDialog(L"Open", m_process.Id(), 15000);
     ASSERT_NE(dialog, nullptr);
@@ -254,8 +254,8 @@ TEST_F(FlarixTool, MissingControlEndsTheProgram)
     EXPECT_TRUE(m_process.WaitExit(30000));
 }
 
-// The statuses a printer gives and Wine's spooler does not, from the control double: 1 and -5
-// show nothing, -2 the communication error (titled with the status only for the printout).
+// The statuses a printer gives and Wine's spooler does not, from the control double: 1 tells its
+// cause, -5 shows nothing, -2 the communication error (titled with the status only for the printout).
 TEST_F(FlarixTool, StatusMessagesOfEachOperation)
 {
     UseControlDouble();
@@ -266,21 +266,26 @@ TEST_F(FlarixTool, StatusMessagesOfEachOperation)
     Click(IDC_FLX_OPTRANGE + 1);
     SetText(IDC_FLX_TXTRANGE, L"7");
 
+    const wchar_t kRefused[] = L"The printer refused the request: a setting is out of its range.";
     struct Row {
         int button;
         const wchar_t* question;  // the Yes/No question asked first, or nullptr
         int32_t status;
-        const wchar_t* title;     // the communication error's title, or nullptr for no message
+        const wchar_t* text;      // the message, or nullptr for none
+        const wchar_t* title;
     } rows[] = {
-        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", 1, nullptr},
-        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", -2, kAppTitle},
-        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", -5, nullptr},
-        {IDC_FLX_CMDPRINT, nullptr, 1, nullptr},
-        {IDC_FLX_CMDPRINT, nullptr, -2, L"ORVEN Flarix Utility Version 2.30-2"},
-        {IDC_FLX_CMDPRINT, nullptr, -5, nullptr},
-        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", 1, nullptr},
-        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", -2, kAppTitle},
-        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", -5, nullptr},
+        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", 1, kRefused,
+         kAppTitle},
+        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", -2,
+         kCommunicationError, kAppTitle},
+        {IDC_FLX_CMDUPLOAD, L"Logo file is written in the NV image area of the device. Continue it?", -5, nullptr,
+         nullptr},
+        {IDC_FLX_CMDPRINT, nullptr, 1, kRefused, kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, -2, kCommunicationError, L"ORVEN Flarix Utility Version 2.30-2"},
+        {IDC_FLX_CMDPRINT, nullptr, -5, nullptr, nullptr},
+        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", 1, kRefused, kAppTitle},
+        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", -2, kCommunicationError, kAppTitle},
+        {IDC_FLX_CMD_ERASE, L"NV image all Delete. Continue it?", -5, nullptr, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.button) + " status " + std::to_string(row.status));
@@ -288,9 +293,9 @@ TEST_F(FlarixTool, StatusMessagesOfEachOperation)
         if (row.question) {
             EXPECT_EQ(Answer(IDYES).text, row.question);
         }
-        if (row.title) {
+        if (row.text) {
             const Box box = Answer();
-            EXPECT_EQ(box.text, kCommunicationError);
+            EXPECT_EQ(box.text, row.text);
             EXPECT_EQ(box.title, row.title);
         } else {
             Settle();

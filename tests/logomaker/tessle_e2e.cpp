@@ -149,7 +149,6 @@ TEST_F(TessleMaker, AddsThroughTheOpenDialogWithTheNvSizeAndRefusesWhatANvImageC
 {
     ASSERT_TRUE(t.AddPrinter(kPrinter));
     const std::string wide = t.Bitmap("wide.bmp", 640, 120), odd = t.Bitmap("odd.bmp", 641, 120);
-    const std::string huge = t.Bitmap("huge.bmp", 8185, 1);
     ASSERT_TRUE(t.Start());
     // An empty list: the settings and list buttons are off.
     EXPECT_EQ(0, t.Rows());
@@ -169,18 +168,14 @@ TEST_F(TessleMaker, AddsThroughTheOpenDialogWithTheNvSizeAndRefusesWhatANvImageC
     ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 2; }));
     EXPECT_EQ(L"9720", t.RowText(2, 2));
 
-    ASSERT_TRUE(t.AddFileThroughDialog(huge));
-    Box box = t.Answer();
-    EXPECT_EQ(L"Out of range bitmap file.", box.text);
-    EXPECT_EQ(kAppTitle, box.title);
-    EXPECT_EQ(2, t.Rows());
-
-    // A file that is no bitmap has no size the printer can take either.
+    // A file that is no bitmap has no size the printer can take (with its rotations and the roll
+    // paper, every bitmap the control reads has one).
     const std::string bad = Narrow(kFolder) + "\\bad.bmp";
     ASSERT_TRUE(e2e::WriteFileBytes(Widen(bad), "not a bitmap"));
     ASSERT_TRUE(t.AddFileThroughDialog(bad));
-    box = t.Answer();
+    const Box box = t.Answer();
     EXPECT_EQ(L"Out of range bitmap file.", box.text);
+    EXPECT_EQ(kAppTitle, box.title);
     EXPECT_EQ(2, t.Rows());
 }
 
@@ -431,7 +426,7 @@ void UseControlDouble()
     ASSERT_EQ(S_OK, reg());
 }
 
-TEST_F(TessleMaker, StatusesOutsideTheCommunicationErrorsShowNothing)
+TEST_F(TessleMaker, ARefusalIsToldAndStatusesBelowTheCommunicationErrorsShowNothing)
 {
     // The control double answers the device calls with 1, -5, -2, 0 in turn.
     ASSERT_NO_FATAL_FAILURE(UseControlDouble());
@@ -441,11 +436,14 @@ TEST_F(TessleMaker, StatusesOutsideTheCommunicationErrorsShowNothing)
     ASSERT_TRUE(t.Start(L"FLARIX_DOUBLE_STATUS=1,-5,-2,0"));
     t.ShowTab(1);
 
-    // 1 and -5: no message; the next box is the next question.
+    // 1: its cause. -5: no message; the next box is the next call's.
     t.Click(IDC_CMDUPLOAD + 0);
     t.Answer(IDYES);
+    Box box = t.Answer();
+    EXPECT_EQ(L"The printer refused the request: a setting is out of its range.", box.text);
+    EXPECT_EQ(kAppTitle, box.title);
     t.Click(IDC_CMDUPLOAD + 2);
-    Box box = t.Answer(IDYES);
+    box = t.Answer(IDYES);
     EXPECT_EQ(L"WaterMark file is written in the NV image area of the device. Continue it?", box.text);
     t.Click(IDC_CMDPRINT);  // -2: the error titled with the status
     box = t.Answer();

@@ -10,11 +10,12 @@
 // regsvr32 on it); it registers itself under the control's ProgID "FLARIXLib.Flarix", in place of
 // the real control, for the programs started afterwards. Give the program started by the test the
 // environment variable FLARIX_DOUBLE_STATUS: the statuses the device operations (dispatch ids 2,
-// 4, 6, 7 and 8) return, in call order, separated by commas ("1,-2"); after the last one, or when
-// the variable is not set, they return 0. With FLARIX_DOUBLE_LOG naming a file, every call appends
-// one line to it: the dispatch id and each argument's VARTYPE in call order, in hexadecimal
-// ("6 4003 4008 4008 2 2 2 2 2 2": VT_I4 by reference, two VT_BSTR by reference, six VT_I2 by value).
-// GetBitmapInfo (1) reads the size from the bitmap's header
+// 4, 6, 7 and 8) return, in call order, separated by commas ("1,-2"); "fail" in place of a status
+// makes that call's Invoke fail (DISP_E_EXCEPTION), as a control that cannot take the call does;
+// after the last one, or when the variable is not set, they return 0. With FLARIX_DOUBLE_LOG
+// naming a file, every call appends one line to it: the dispatch id and each argument's VARTYPE
+// in call order, in hexadecimal ("6 4003 4008 4008 2 2 2 2 2 2": VT_I4 by reference, two VT_BSTR
+// by reference, six VT_I2 by value). GetBitmapInfo (1) reads the size from the bitmap's header
 // (info 24); ConvertImage (5) and ConvertImageNoRotation (3) return the bitmap's own path. Nothing
 // is sent to any printer.
 #include <windows.h>
@@ -36,21 +37,25 @@ HMODULE g_module = nullptr;
 LONG g_objects = 0;
 int g_calls = 0;  // device operations so far in this process
 
-// The status of the next device operation.
-int32_t NextStatus()
+// The answer to the next device operation: its status, or false when its Invoke is to fail.
+bool NextStatus(int32_t& status)
 {
     const int call = g_calls++;
+    status = 0;
     char list[512] = {};
-    if (!GetEnvironmentVariableA("FLARIX_DOUBLE_STATUS", list, sizeof list)) return 0;
-    std::vector<int32_t> statuses;
-    for (const char* p = list; *p;) {
-        char* end = nullptr;
-        statuses.push_back((int32_t)std::strtol(p, &end, 10));
-        p = end;
-        while (*p && *p != ',') ++p;
-        if (*p == ',') ++p;
+    if (!GetEnvironmentVariableA("FLARIX_DOUBLE_STATUS", list, sizeof list)) return true;
+    std::vector<std::string> tokens(1);
+    for (const char* p = list; *p; ++p) {
+        if (*p == ',')
+            tokens.emplace_back();
+        else
+            tokens.back() += *p;
     }
-    return call < (int)statuses.size() ? statuses[(size_t)call] : 0;
+    if (call >= (int)tokens.size()) return true;
+    const std::string& token = tokens[(size_t)call];
+    if (token == "fail") return false;
+    status = (int32_t)std::strtol(token.c_str(), nullptr, 10);
+    return true;
 }
 
 std::string Ansi(BSTR text)
@@ -153,12 +158,15 @@ public:
         case 4:
         case 6:
         case 7:
-        case 8:
+        case 8: {
+            int32_t status = 0;
+            if (!NextStatus(status)) return DISP_E_EXCEPTION;
             if (result) {
                 result->vt = VT_I4;
-                result->lVal = NextStatus();
+                result->lVal = status;
             }
             return S_OK;
+        }
         default:
             return DISP_E_MEMBERNOTFOUND;
         }

@@ -1,0 +1,220 @@
+// The logo list tool end to end, on what the Flarix control refuses: the cause of each refusal told
+// by upload, printout and erase (the statuses from the control's test double), a call the control
+// cannot take told as a communication error, the add's range test with the upload it leads to, and
+// a conversion that fails keeping the original picture.
+#include "flarix_tool_e2e.h"
+#include "flarix_ids.h"
+#include "nv_decoder.h"
+
+using namespace flarix_e2e;
+
+namespace {
+
+const wchar_t kCommunicationError[] = L"Communication error. Can not be transmitted.";
+const wchar_t kUploadQuestion[] = L"Logo file is written in the NV image area of the device. Continue it?";
+const wchar_t kEraseQuestion[] = L"NV image all Delete. Continue it?";
+const wchar_t kTooLarge[] =
+    L"The image is larger than the printer's NV image area (at most 8184 dots wide and 2304 dots high).\r\n"
+    L"Tick \"Save as Roll paper width (80mm)\" to fit the images to the paper's width.";
+
+std::string Value(const std::string& path, const std::string& title, int width, int height)
+{
+    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
+    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
+           std::to_string(width);
+}
+
+flarix_test::Picture Plain(int width, int height)
+{
+    return flarix_test::Pattern(width, height, {flarix_test::kBlack, flarix_test::kWhite});
+}
+
+// A white bitmap in RLE8, a few hundred kilobytes on disk whatever its size in dots.
+std::string WhiteRleBitmap(const std::string& path, int width, int height)
+{
+    using namespace flarix_test;
+    BmpForm form;
+    form.bitCount = 8;
+    form.pixels = Pixels::Rle;
+    form.palette = {kWhite, kBlack};
+    const std::vector<uint8_t> bytes = MakeBmp(Pattern(width, height, {kWhite}), form);
+    EXPECT_TRUE(e2e::WriteFileBytes(std::wstring(path.begin(), path.end()), std::string(bytes.begin(), bytes.end())));
+    return path;
+}
+
+// One operation's click, its question answered Yes when it asks one, and the box that follows.
+struct Step {
+    int button;
+    const wchar_t* question;  // nullptr: the operation asks nothing
+    const wchar_t* text;
+    const wchar_t* title;
+};
+
+// Sets an environment variable of the test process, which the program started next inherits, for
+// the scope's lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const std::wstring& value) : m_name(name)
+    {
+        wchar_t old[1024] = {};
+        m_had = GetEnvironmentVariableW(name, old, 1024) > 0;
+        m_old = old;
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~ScopedVariable() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
+
+private:
+    const wchar_t* m_name;
+    std::wstring m_old;
+    bool m_had = false;
+};
+
+class FlarixRefusals : public FlarixTool {
+protected:
+    void Run(const Step& step)
+    {
+        Click(step.button);
+        if (step.question) {
+            EXPECT_EQ(Answer(IDYES).text, step.question);
+        }
+        const Box box = Answer();
+        EXPECT_EQ(box.text, step.text);
+        EXPECT_EQ(box.title, step.title);
+    }
+};
+
+} // namespace
+
+TEST_F(FlarixRefusals, EachOperationTellsTheCauseOfARefusalTitledWithTheTitleAlone)
+{
+    UseControlDouble();
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    WriteList({Value(a, "a.bmp", 8, 8)});
+    Start(L"FLARIX_DOUBLE_STATUS=5,6,1,9,-5");
+    Click(IDC_FLX_OPTRANGE + 1);
+    SetText(IDC_FLX_TXTRANGE, L"300");
+    const Step steps[] = {
+        {IDC_FLX_CMDUPLOAD, kUploadQuestion, kTooLarge, kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, L"The NV image number must be 1 to 255 (0 stands for all images).", kAppTitle},
+        {IDC_FLX_CMD_ERASE, kEraseQuestion, L"The printer refused the request: a setting is out of its range.",
+         kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, L"The printer control refused the request (status 9).", kAppTitle},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Run(step);
+    }
+    // -5: nothing.
+    Click(IDC_FLX_CMDUPLOAD);
+    EXPECT_EQ(Answer(IDYES).text, kUploadQuestion);
+    Settle();
+    EXPECT_TRUE(NoMessageBox());
+}
+
+TEST_F(FlarixRefusals, ACallTheControlCannotTakeIsACommunicationError)
+{
+    UseControlDouble();
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    WriteList({Value(a, "a.bmp", 8, 8)});
+    Start(L"FLARIX_DOUBLE_STATUS=fail,fail,fail,fail");
+    const Step steps[] = {
+        {IDC_FLX_CMDUPLOAD, kUploadQuestion, kCommunicationError, kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, kCommunicationError, L"ORVEN Flarix Utility Version 2.30-1"},
+        {IDC_FLX_CMD_ERASE, kEraseQuestion, kCommunicationError, kAppTitle},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Run(step);
+    }
+    // One number under "Selection" (no progress window) alike.
+    Click(IDC_FLX_OPTRANGE + 1);
+    SetText(IDC_FLX_TXTRANGE, L"7");
+    Run({IDC_FLX_CMDPRINT, nullptr, kCommunicationError, L"ORVEN Flarix Utility Version 2.30-1"});
+}
+
+TEST_F(FlarixRefusals, AddingAdmitsWhatTheRollPaperFitsAndRefusesWhatNoSettingFits)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string photo = WhiteRleBitmap(InFolderA("photo.bmp"), 4000, 3000);
+    const std::string tall = WhiteRleBitmap(InFolderA("tall.bmp"), 100, 3000);
+    Start();
+    ASSERT_TRUE(AddThroughDialog(photo));
+    Settle();
+    EXPECT_TRUE(NoMessageBox()) << "refused as out of range";
+    ASSERT_EQ(RowCount(), 1);
+    EXPECT_EQ(Text(IDC_FLX_LBLSIZE_0), L"Logo size totoal : 1465 / 250 KBytes") << "the NV size as it stands";
+
+    // 100 x 3000 dots: too tall, and 576 x 17280 on the roll.
+    ASSERT_TRUE(AddThroughDialog(tall));
+    const Box refused = Answer();
+    EXPECT_EQ(refused.text, L"Out of range bitmap file.");
+    EXPECT_EQ(refused.title, kAppTitle);
+    Settle();
+    EXPECT_EQ(RowCount(), 1);
+
+    // Uploaded as it stands the photo is too large: told, nothing sent; on the roll it is 576 x 432.
+    Click(IDC_FLX_CMDUPLOAD);
+    EXPECT_EQ(Answer(IDYES).text, kUploadQuestion);
+    const Box tooLarge = Answer();
+    EXPECT_EQ(tooLarge.text, kTooLarge);
+    EXPECT_EQ(tooLarge.title, kAppTitle);
+    EXPECT_TRUE(PortBytes().empty());
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    Click(IDC_FLX_CMDUPLOAD);
+    Answer(IDYES);
+    EXPECT_EQ(Answer().text,
+              L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a "
+              L"device.");
+    std::vector<flarix_test::DecodedCommand> job;
+    std::string error;
+    ASSERT_TRUE(flarix_test::DecodeNvStream(PortBytes(), job, error)) << error;
+    ASSERT_EQ(job.size(), 1u);
+    ASSERT_EQ(job[0].images.size(), 1u);
+    EXPECT_EQ(job[0].images[0].widthBytes, 576 / 8);
+    EXPECT_EQ(job[0].images[0].heightBytes, 432 / 8);
+}
+
+TEST_F(FlarixRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePrintedOne)
+{
+    // The control writes its converted bitmaps into the temporary folder, which goes away.
+    const std::wstring temp = InFolder(L"temp");
+    ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr));
+    const std::string a = WriteBitmap("a.bmp", Plain(24, 16));
+    const std::string b = WriteBitmap("b.bmp", Plain(40, 30));
+    WriteList({Value(a, "a.bmp", 24, 16), Value(b, "b.bmp", 40, 30)});
+    {
+        ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
+        Start();
+    }
+    ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
+    ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((temp + L"\\*.bmp").c_str(), &found);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE) << "the conversions at load went elsewhere";
+    do {
+        DeleteFileW((temp + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    ASSERT_TRUE(RemoveDirectoryW(temp.c_str()));
+
+    // A setting change: the conversion fails, the message names the file, the original stays.
+    Click(IDC_FLX_OPTIMAGEMODE + 1);
+    Box box = Answer();
+    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(a.begin(), a.end()));
+    EXPECT_EQ(box.title, kAppTitle);
+    Settle();
+    EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
+    EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+
+    // An item click: that entry's original is shown without a printed image.
+    SelectRow(2);
+    box = Answer();
+    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(b.begin(), b.end()));
+    Settle();
+    EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
+    EXPECT_EQ(Text(IDC_FLX_LBLWIDTH), L"Width : 40");
+    EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+}

@@ -1,0 +1,258 @@
+// TessleMaker.exe end to end, on what the Flarix control refuses: an image too large for the
+// chosen rotation is told and nothing is sent, the add admits a bitmap that a setting fits, every
+// device operation tells the cause of a refusal (the statuses from the control's test double), and
+// a conversion that fails keeps the original picture.
+#include "bmp_fixture.h"
+#include "nv_decoder.h"
+#include "tessle_support.h"
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace tessle_test;
+using flarix_test::DecodedCommand;
+
+namespace {
+
+const wchar_t kUploaded[] =
+    L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a device.";
+const wchar_t kTooLarge[] =
+    L"The image is larger than the printer's NV image area (at most 8184 dots wide and 2304 dots high).\r\n"
+    L"Choose another rotation, or tick \"Save as Roll paper width (80mm)\" to fit it to the paper's width.";
+const wchar_t kTopLogoQuestion[] = L"Top Logo file is written in the NV image area of the device. Continue it?";
+
+// "path|title|size|height|width" of a bitmap in the program's folder.
+std::string Entry(const std::string& path, int width, int height)
+{
+    const std::string title = path.substr(path.rfind('\\') + 1);
+    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
+    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
+           std::to_string(width);
+}
+
+std::vector<DecodedCommand> Decode(const std::vector<uint8_t>& bytes)
+{
+    std::vector<DecodedCommand> commands;
+    std::string error;
+    EXPECT_TRUE(flarix_test::DecodeNvStream(bytes, commands, error)) << error;
+    return commands;
+}
+
+// A white bitmap in RLE8, a few hundred kilobytes on disk whatever its size in dots.
+std::string WhiteRleBitmap(const std::string& name, int width, int height)
+{
+    using namespace flarix_test;
+    BmpForm form;
+    form.bitCount = 8;
+    form.pixels = Pixels::Rle;
+    form.palette = {kWhite, kBlack};
+    const std::vector<uint8_t> bytes = MakeBmp(Pattern(width, height, {kWhite}), form);
+    const std::string path = Narrow(kFolder) + "\\" + name;
+    EXPECT_TRUE(e2e::WriteFileBytes(Widen(path), std::string(bytes.begin(), bytes.end())));
+    return path;
+}
+
+// Registers the control's test double in place of the control for the programs started next.
+void UseControlDouble()
+{
+    HMODULE dll = LoadLibraryW((e2e::BinDir() + L"\\flarix_double.dll").c_str());
+    ASSERT_NE(nullptr, dll);
+    const auto reg = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
+        reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
+    ASSERT_NE(nullptr, reg);
+    ASSERT_EQ(S_OK, reg());
+}
+
+// Selects a row (1-based) as a user's click does, without waiting for the handler: its message box
+// would hold a sent message. The record stays in the program's memory for the list view to read.
+void PostSelectRow(Tessle& t, int row)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, t.Pid());
+    ASSERT_NE(nullptr, process);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    CloseHandle(process);
+    PostMessageW(t.Ctl(IDC_LISTVIEW_1), LVM_SETITEMSTATE, (WPARAM)(row - 1), (LPARAM)remote);
+}
+
+// Sets an environment variable of the test process, which the program started next inherits, for
+// the scope's lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const std::wstring& value) : m_name(name)
+    {
+        wchar_t old[1024] = {};
+        m_had = GetEnvironmentVariableW(name, old, 1024) > 0;
+        m_old = old;
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~ScopedVariable() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
+
+private:
+    const wchar_t* m_name;
+    std::wstring m_old;
+    bool m_had = false;
+};
+
+class TessleRefusals : public ::testing::Test {
+protected:
+    Tessle t;
+};
+
+}  // namespace
+
+TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUnturnedItUploads)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string logo = t.Bitmap("logo.bmp", 3000, 100);
+    t.WriteList({Entry(logo, 3000, 100)});
+    ASSERT_TRUE(t.Start());
+    t.Click(IDC_OPTCOLORMODE + 1);  // Rotation 90: 100 x 3000 dots, taller than an NV image
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
+    EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO1)) << "the preview still shows it";
+    t.ShowTab(1);
+
+    t.Click(IDC_CMDUPLOAD + 0);
+    EXPECT_EQ(kTopLogoQuestion, t.Answer(IDYES).text);
+    const Box refused = t.Answer();
+    EXPECT_EQ(kTooLarge, refused.text);
+    EXPECT_EQ(kAppTitle, refused.title);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+
+    // At Rotation 0 the same logo fits: the port then holds that one upload and nothing before it.
+    t.ShowTab(0);
+    t.Click(IDC_OPTCOLORMODE + 0);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 0) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 0);
+    EXPECT_EQ(kTopLogoQuestion, t.Answer(IDYES).text);
+    EXPECT_EQ(kUploaded, t.Answer().text);
+    const std::vector<DecodedCommand> job = Decode(t.TakePortBytes());
+    ASSERT_EQ(2u, job.size());
+    EXPECT_EQ(1, job[0].fn);
+    ASSERT_EQ(1u, job[0].images.size());
+    EXPECT_EQ(3000 / 8, job[0].images[0].widthBytes);
+    EXPECT_EQ((100 + 7) / 8, job[0].images[0].heightBytes);
+}
+
+TEST_F(TessleRefusals, ABitmapLargerThanAnNvImageIsAddedAndUploadsFittedToTheRoll)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string photo = WhiteRleBitmap("photo.bmp", 4000, 3000);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(t.AddFileThroughDialog(photo));
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 1; })) << "refused as out of range";
+    EXPECT_TRUE(e2e::MessageBoxes(t.Pid()).empty());
+    EXPECT_EQ(L"photo.bmp", t.RowText(1, 1));
+    EXPECT_EQ(L"1500000", t.RowText(1, 2)) << "the NV size of the bitmap as it stands";
+
+    t.SelectRow(1);
+    t.Click(IDC_CHECK1);  // roll paper: 576 x 432 dots
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_CHECK1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 0);
+    t.Answer(IDYES);
+    EXPECT_EQ(kUploaded, t.Answer(IDOK, 60000).text);
+    const std::vector<DecodedCommand> job = Decode(t.TakePortBytes());
+    ASSERT_EQ(2u, job.size());
+    ASSERT_EQ(1u, job[0].images.size());
+    EXPECT_EQ(576 / 8, job[0].images[0].widthBytes);
+    EXPECT_EQ(432 / 8, job[0].images[0].heightBytes);
+}
+
+TEST_F(TessleRefusals, EveryDeviceOperationTellsTheCauseOfARefusalTitledWithTheTitleAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(UseControlDouble());
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string a = t.Bitmap("a.bmp", 40, 16);
+    t.WriteList({Entry(a, 40, 16)});
+    ASSERT_TRUE(t.Start(L"FLARIX_DOUBLE_STATUS=3,4,7,8,1,2,5,9,-5"));
+    t.ShowTab(1);
+    struct Row {
+        int button;
+        bool asks;  // an upload asks first
+        const wchar_t* text;
+    } rows[] = {
+        {IDC_CMDUPLOAD + 0, true,
+         L"The list of logo files cannot be sent: it is empty, or it holds more images than the printer takes in one "
+         L"upload (255, or one for a logo or the watermark)."},
+        {IDC_CMDUPLOAD + 1, true,
+         L"A listed bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted."},
+        {IDC_CMDUPLOAD + 2, true, L"The images together are too large to be sent in one job (more than 16 MB)."},
+        {IDC_CMDUPLOAD + 3, true, L"There is not enough memory to convert the images."},
+        {IDC_CMDPRINTSAVE, false, L"The printer refused the request: a setting is out of its range."},
+        {IDC_CMDPRINT, false,
+         L"The printer refused the request: it can be reached only through its Windows printer (port 0)."},
+        {IDC_CMDUPLOAD + 0, true, kTooLarge},
+        {IDC_CMDPRINT, false, L"The printer control refused the request (status 9)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        t.Click(row.button);
+        if (row.asks) t.Answer(IDYES);
+        const Box box = t.Answer();
+        EXPECT_EQ(row.text, box.text);
+        EXPECT_EQ(kAppTitle, box.title);
+    }
+    // -5 shows nothing: the next box is the next call's (0).
+    t.Click(IDC_CMDPRINT);
+    t.Click(IDC_CMDPRINT);
+    EXPECT_EQ(L"Sample Printing Success.", t.Answer().text);
+}
+
+TEST_F(TessleRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePrintedOne)
+{
+    // The control writes its converted bitmaps into the temporary folder, which goes away.
+    const std::wstring temp = std::wstring(kFolder) + L"\\temp";
+    ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr));
+    const std::string a = t.Bitmap("a.bmp", 40, 16), b = t.Bitmap("b.bmp", 24, 8);
+    t.WriteList({Entry(a, 40, 16), Entry(b, 24, 8)});
+    {
+        ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
+        ASSERT_TRUE(t.Start());
+    }
+    ASSERT_TRUE(t.HasPicture(IDC_IMGLOGO));
+    ASSERT_TRUE(t.HasPicture(IDC_IMGLOGO1));
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((temp + L"\\*.bmp").c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, find) << "the conversions at load went elsewhere";
+    do {
+        DeleteFileW((temp + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    ASSERT_TRUE(RemoveDirectoryW(temp.c_str()));
+
+    // A setting change: the conversion fails, the message names the file, the original stays.
+    t.Click(IDC_OPTIMAGEMODE + 1);
+    Box box = t.Answer();
+    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(a), box.text);
+    EXPECT_EQ(kAppTitle, box.title);
+    EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO));
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
+
+    // An item click: that entry's original is shown, no printed image, and the preview has none.
+    PostSelectRow(t, 2);
+    box = t.Answer();
+    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b), box.text);
+    EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO));
+    EXPECT_EQ(L"Width : 24", e2e::WindowText(t.Ctl(IDC_LBLWIDTH)));
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
+    t.Click(IDC_CMDPREVIEW);
+    HWND preview = e2e::WaitWindow(nullptr, L"Preview", t.Pid());
+    ASSERT_NE(nullptr, preview);
+    EXPECT_FALSE(t.HasPicture(IDC_PREVIEW_IMGLOGO2, preview));
+    PostMessageW(preview, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(e2e::WaitGone(preview));
+
+    // The shown bitmap itself goes away: the next setting change clears the original too.
+    ASSERT_TRUE(DeleteFileW(Widen(b).c_str()));
+    t.Click(IDC_OPTIMAGEMODE + 2);
+    box = t.Answer();
+    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b), box.text);
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO));
+    EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
+}
