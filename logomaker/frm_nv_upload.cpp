@@ -1,5 +1,6 @@
 // frmNVUpload: layout, loading, the list, the conversion preview, the uploads and the options.
 #include "frm_nv_upload.h"
+#include "core/device_status.h"
 #include "core/nv_limits.h"
 #include "device_status_messages.h"
 #include "flarix_host.h"
@@ -30,11 +31,6 @@ const UploadKind kUploads[4] = {
     {"WaterMark file is written in the NV image area of the device. Continue it?", false, false},
     {"Margin Message file is written in the NV image area of the device. Continue it?", true, true},
 };
-
-bool IsCommunicationError(int32_t status)
-{
-    return status >= -4 && status <= -1;
-}
 
 // A positive status, by which the control refused the operation: its cause, in a box owned by the
 // form. Other statuses show nothing here.
@@ -509,7 +505,7 @@ void frmNVUpload::Upload(int32_t kind)
         MsgBox("Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a "
                "device.",
                MB_OK | MB_ICONINFORMATION, gstrAppTitle);
-    else if (IsCommunicationError(mlngResult))
+    else if (flarix::IsCommunicationError(mlngResult))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     else
         SayRefusal(*this, mlngResult);
@@ -561,7 +557,7 @@ void frmNVUpload::OptionsCall(DISPID id, const char* success)
     progress.Unload();
     if (status == 0)
         MsgBox(success, MB_OK | MB_ICONINFORMATION, gstrAppTitle);
-    else if (IsCommunicationError(status))
+    else if (flarix::IsCommunicationError(status))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle + std::to_string(status));
     else
         SayRefusal(*this, status);
