@@ -1,5 +1,6 @@
 // End-to-end test support: processes, windows, message boxes, spooler, registry, files, screenshots.
 #include "e2e.h"
+#include <commctrl.h>
 #include <winspool.h>
 #include <cstdio>
 #include <cwchar>
@@ -542,6 +543,41 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
     BOOL ok = WriteFile(f, bytes.data(), (DWORD)bytes.size(), &put, nullptr);
     CloseHandle(f);
     return ok && put == bytes.size();
+}
+
+bool PostListSelection(DWORD pid, HWND listView, int i)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return false;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    const bool written = remote && WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    CloseHandle(process);
+    return written && PostMessageW(listView, LVM_SETITEMSTATE, (WPARAM)i, (LPARAM)remote);
+}
+
+bool RegisterServerDll(const std::wstring& fileName)
+{
+    HMODULE dll = LoadLibraryW((BinDir() + L"\\" + fileName).c_str());
+    if (!dll) return false;
+    using Register = HRESULT(STDAPICALLTYPE*)();
+    const auto reg = reinterpret_cast<Register>(reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
+    return reg && reg() == S_OK;
+}
+
+ScopedVariable::ScopedVariable(const wchar_t* name, const std::wstring& value) : m_name(name)
+{
+    wchar_t old[1024] = {};
+    m_had = GetEnvironmentVariableW(name, old, 1024) > 0;
+    m_old = old;
+    SetEnvironmentVariableW(name, value.c_str());
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr);
 }
 
 bool Screenshot(const std::wstring& path)

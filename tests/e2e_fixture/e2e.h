@@ -80,6 +80,10 @@ std::wstring ListText(HWND list, int i);
 std::vector<std::wstring> ListTexts(HWND list);
 LRESULT ListItemData(HWND list, int i);
 int ListCurSel(HWND list);
+// Selects and focuses item i (0-based) of another process's list view as a user's click does, by a
+// posted message: the caller does not wait for what the selection starts. The item record is left
+// in that process for the list view to read whenever it gets to it.
+bool PostListSelection(DWORD pid, HWND listView, int i);
 // Clicks item i of a list box at x pixels from its left edge (button down and up, posted), then
 // waits until the list has processed it.
 void ClickListItem(HWND list, int i, int x = 8);
@@ -111,6 +115,25 @@ bool RegReadRaw(HKEY root, const std::wstring& path, const std::wstring& name, D
 bool FileExists(const std::wstring& path);
 std::string ReadFileBytes(const std::wstring& path);
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
+
+// Registers a COM server of the build's bin folder (its DllRegisterServer) in the test's prefix,
+// for the programs started next.
+bool RegisterServerDll(const std::wstring& fileName);
+
+// Sets an environment variable of the test process, which the programs started next inherit, for
+// the scope's lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const std::wstring& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const wchar_t* m_name;
+    std::wstring m_old;
+    bool m_had = false;
+};
 
 // Saves a picture of the whole screen as a BMP file.
 bool Screenshot(const std::wstring& path);

@@ -191,4 +191,13 @@ std::vector<uint8_t> MakeBmp24(const Picture& picture)
     return MakeBmp(picture, BmpForm{});
 }
 
+std::vector<uint8_t> MakeWhiteRleBmp(int width, int height)
+{
+    BmpForm form;
+    form.bitCount = 8;
+    form.pixels = Pixels::Rle;
+    form.palette = {kWhite, kBlack};
+    return MakeBmp(Pattern(width, height, {kWhite}), form);
+}
+
 } // namespace flarix_test

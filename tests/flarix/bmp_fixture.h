@@ -49,4 +49,7 @@ std::vector<uint8_t> MakeBmp(const Picture& picture, const BmpForm& form);
 // Shorthand: a 24-bit bottom-up BMP of the picture.
 std::vector<uint8_t> MakeBmp24(const Picture& picture);
 
+// A white width x height bitmap in RLE8: small on disk whatever its size in dots.
+std::vector<uint8_t> MakeWhiteRleBmp(int width, int height);
+
 } // namespace flarix_test

@@ -32,12 +32,7 @@ flarix_test::Picture Plain(int width, int height)
 // A white bitmap in RLE8, a few hundred kilobytes on disk whatever its size in dots.
 std::string WhiteRleBitmap(const std::string& path, int width, int height)
 {
-    using namespace flarix_test;
-    BmpForm form;
-    form.bitCount = 8;
-    form.pixels = Pixels::Rle;
-    form.palette = {kWhite, kBlack};
-    const std::vector<uint8_t> bytes = MakeBmp(Pattern(width, height, {kWhite}), form);
+    const std::vector<uint8_t> bytes = flarix_test::MakeWhiteRleBmp(width, height);
     EXPECT_TRUE(e2e::WriteFileBytes(std::wstring(path.begin(), path.end()), std::string(bytes.begin(), bytes.end())));
     return path;
 }
@@ -48,25 +43,6 @@ struct Step {
     const wchar_t* question;  // nullptr: the operation asks nothing
     const wchar_t* text;
     const wchar_t* title;
-};
-
-// Sets an environment variable of the test process, which the program started next inherits, for
-// the scope's lifetime.
-class ScopedVariable {
-public:
-    ScopedVariable(const wchar_t* name, const std::wstring& value) : m_name(name)
-    {
-        wchar_t old[1024] = {};
-        m_had = GetEnvironmentVariableW(name, old, 1024) > 0;
-        m_old = old;
-        SetEnvironmentVariableW(name, value.c_str());
-    }
-    ~ScopedVariable() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
-
-private:
-    const wchar_t* m_name;
-    std::wstring m_old;
-    bool m_had = false;
 };
 
 class FlarixRefusals : public FlarixTool {
@@ -186,7 +162,7 @@ TEST_F(FlarixRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     const std::string b = WriteBitmap("b.bmp", Plain(40, 30));
     WriteList({Value(a, "a.bmp", 24, 16), Value(b, "b.bmp", 40, 30)});
     {
-        ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
+        e2e::ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
         Start();
     }
     ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO));

@@ -113,12 +113,7 @@ void FlarixTool::Start(const std::wstring& environment)
 
 void FlarixTool::UseControlDouble()
 {
-    HMODULE dll = LoadLibraryW((e2e::BinDir() + L"\\flarix_double.dll").c_str());
-    ASSERT_NE(dll, nullptr);
-    using Register = HRESULT(STDAPICALLTYPE*)();
-    const auto reg = reinterpret_cast<Register>(reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
-    ASSERT_NE(reg, nullptr);
-    ASSERT_EQ(reg(), S_OK);
+    ASSERT_TRUE(e2e::RegisterServerDll(L"flarix_double.dll"));
 }
 
 bool FlarixTool::AddThroughDialog(const std::string& path)
@@ -189,17 +184,7 @@ HWND FlarixTool::Focus() const
 
 void FlarixTool::SelectRow(int row) const
 {
-    HWND list = Ctl(IDC_FLX_LISTVIEW_0);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, m_process.Id());
-    ASSERT_NE(process, nullptr);
-    // The record stays in the program's memory: the list view reads it whenever it gets to it.
-    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
-    LVITEMW item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-    CloseHandle(process);
-    PostMessageW(list, LVM_SETITEMSTATE, (WPARAM)(row - 1), (LPARAM)remote);
+    ASSERT_TRUE(e2e::PostListSelection(m_process.Id(), Ctl(IDC_FLX_LISTVIEW_0), row - 1));
     Settle();
 }
 

@@ -37,23 +37,6 @@ flarix::MonoImage Dots(int width, int height, int quarterTurns = 0)
     return m;
 }
 
-std::vector<DecodedCommand> Decode(const std::vector<uint8_t>& bytes)
-{
-    std::vector<DecodedCommand> commands;
-    std::string error;
-    EXPECT_TRUE(flarix_test::DecodeNvStream(bytes, commands, error)) << error;
-    return commands;
-}
-
-// "path|title|size|height|width" of a bitmap in the program's folder.
-std::string Entry(const std::string& path, int width, int height)
-{
-    const std::string title = path.substr(path.rfind('\\') + 1);
-    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
-    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
-           std::to_string(width);
-}
-
 const wchar_t kUploaded[] =
     L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a device.";
 
@@ -413,17 +396,6 @@ TEST_F(TessleMaker, AnUnknownPrinterGivesTheCommunicationErrorTitledAsTheCallSay
     box = t.Answer();
     EXPECT_EQ(L"Communication error. Can not be transmitted.", box.text);
     EXPECT_EQ(std::wstring(kAppTitle) + L"-1", box.title);
-}
-
-// Registers the control's test double in place of the control for the programs started next.
-void UseControlDouble()
-{
-    HMODULE dll = LoadLibraryW((e2e::BinDir() + L"\\flarix_double.dll").c_str());
-    ASSERT_NE(nullptr, dll);
-    const auto reg = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-        reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
-    ASSERT_NE(nullptr, reg);
-    ASSERT_EQ(S_OK, reg());
 }
 
 TEST_F(TessleMaker, ARefusalIsToldAndStatusesBelowTheCommunicationErrorsShowNothing)

@@ -9,15 +9,6 @@ using namespace tessle_test;
 
 namespace {
 
-// "path|title|size|height|width" of a bitmap in the program's folder.
-std::string Entry(const std::string& path, int width, int height)
-{
-    const std::string title = path.substr(path.rfind('\\') + 1);
-    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
-    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
-           std::to_string(width);
-}
-
 // The values of the list file, in key order.
 std::vector<std::string> ListValues(const Tessle& t)
 {

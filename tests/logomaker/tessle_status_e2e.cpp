@@ -22,81 +22,21 @@ const wchar_t kTooLarge[] =
     L"Choose another rotation, or tick \"Save as Roll paper width (80mm)\" to fit it to the paper's width.";
 const wchar_t kTopLogoQuestion[] = L"Top Logo file is written in the NV image area of the device. Continue it?";
 
-// "path|title|size|height|width" of a bitmap in the program's folder.
-std::string Entry(const std::string& path, int width, int height)
-{
-    const std::string title = path.substr(path.rfind('\\') + 1);
-    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
-    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
-           std::to_string(width);
-}
-
-std::vector<DecodedCommand> Decode(const std::vector<uint8_t>& bytes)
-{
-    std::vector<DecodedCommand> commands;
-    std::string error;
-    EXPECT_TRUE(flarix_test::DecodeNvStream(bytes, commands, error)) << error;
-    return commands;
-}
-
 // A white bitmap in RLE8, a few hundred kilobytes on disk whatever its size in dots.
 std::string WhiteRleBitmap(const std::string& name, int width, int height)
 {
-    using namespace flarix_test;
-    BmpForm form;
-    form.bitCount = 8;
-    form.pixels = Pixels::Rle;
-    form.palette = {kWhite, kBlack};
-    const std::vector<uint8_t> bytes = MakeBmp(Pattern(width, height, {kWhite}), form);
+    const std::vector<uint8_t> bytes = flarix_test::MakeWhiteRleBmp(width, height);
     const std::string path = Narrow(kFolder) + "\\" + name;
     EXPECT_TRUE(e2e::WriteFileBytes(Widen(path), std::string(bytes.begin(), bytes.end())));
     return path;
 }
 
-// Registers the control's test double in place of the control for the programs started next.
-void UseControlDouble()
-{
-    HMODULE dll = LoadLibraryW((e2e::BinDir() + L"\\flarix_double.dll").c_str());
-    ASSERT_NE(nullptr, dll);
-    const auto reg = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-        reinterpret_cast<void*>(GetProcAddress(dll, "DllRegisterServer")));
-    ASSERT_NE(nullptr, reg);
-    ASSERT_EQ(S_OK, reg());
-}
-
 // Selects a row (1-based) as a user's click does, without waiting for the handler: its message box
-// would hold a sent message. The record stays in the program's memory for the list view to read.
+// would hold a sent message.
 void PostSelectRow(Tessle& t, int row)
 {
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, t.Pid());
-    ASSERT_NE(nullptr, process);
-    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
-    LVITEMW item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-    CloseHandle(process);
-    PostMessageW(t.Ctl(IDC_LISTVIEW_1), LVM_SETITEMSTATE, (WPARAM)(row - 1), (LPARAM)remote);
+    ASSERT_TRUE(e2e::PostListSelection(t.Pid(), t.Ctl(IDC_LISTVIEW_1), row - 1));
 }
-
-// Sets an environment variable of the test process, which the program started next inherits, for
-// the scope's lifetime.
-class ScopedVariable {
-public:
-    ScopedVariable(const wchar_t* name, const std::wstring& value) : m_name(name)
-    {
-        wchar_t old[1024] = {};
-        m_had = GetEnvironmentVariableW(name, old, 1024) > 0;
-        m_old = old;
-        SetEnvironmentVariableW(name, value.c_str());
-    }
-    ~ScopedVariable() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
-
-private:
-    const wchar_t* m_name;
-    std::wstring m_old;
-    bool m_had = false;
-};
 
 class TessleRefusals : public ::testing::Test {
 protected:
@@ -212,7 +152,7 @@ TEST_F(TessleRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     const std::string a = t.Bitmap("a.bmp", 40, 16), b = t.Bitmap("b.bmp", 24, 8);
     t.WriteList({Entry(a, 40, 16), Entry(b, 24, 8)});
     {
-        ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
+        e2e::ScopedVariable tmp(L"TMP", temp), tmpAlso(L"TEMP", temp);
         ASSERT_TRUE(t.Start());
     }
     ASSERT_TRUE(t.HasPicture(IDC_IMGLOGO));

@@ -2,6 +2,7 @@
 #include "tessle_support.h"
 #include "bmp_fixture.h"
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 namespace tessle_test {
 
@@ -69,6 +70,27 @@ private:
 };
 
 }  // namespace
+
+std::string Entry(const std::string& path, int width, int height)
+{
+    const std::string title = path.substr(path.rfind('\\') + 1);
+    const int size = (height + 7) / 8 * ((width + 7) / 8 * 8);
+    return path + "|" + title + "|" + std::to_string(size) + "|" + std::to_string(height) + "|" +
+           std::to_string(width);
+}
+
+std::vector<flarix_test::DecodedCommand> Decode(const std::vector<uint8_t>& bytes)
+{
+    std::vector<flarix_test::DecodedCommand> commands;
+    std::string error;
+    EXPECT_TRUE(flarix_test::DecodeNvStream(bytes, commands, error)) << error;
+    return commands;
+}
+
+void UseControlDouble()
+{
+    ASSERT_TRUE(e2e::RegisterServerDll(L"flarix_double.dll"));
+}
 
 Tessle::Tessle()
 {

@@ -4,6 +4,7 @@
 // its message boxes read and answered.
 #pragma once
 #include "e2e.h"
+#include "nv_decoder.h"
 #include "tessle_ids.h"
 #include <windows.h>
 #include <cstdint>
@@ -20,6 +21,13 @@ std::string Narrow(const std::wstring& wide);
 std::wstring Widen(const std::string& ansi);
 // The Linux path of a Windows path (Wine).
 std::wstring UnixPath(const std::wstring& windowsPath);
+
+// "path|title|size|height|width": the list file's value of a bitmap of width x height dots.
+std::string Entry(const std::string& path, int width, int height);
+// The commands of bytes the printer received, decoded by the protocol's decoder.
+std::vector<flarix_test::DecodedCommand> Decode(const std::vector<uint8_t>& bytes);
+// Registers the control's test double in place of the control for the programs started next.
+void UseControlDouble();
 
 // A message box as the test saw it before answering it.
 struct Box {
