@@ -2,6 +2,7 @@
 #include "e2e.h"
 #include <commctrl.h>
 #include <winspool.h>
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
@@ -543,6 +544,22 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
     BOOL ok = WriteFile(f, bytes.data(), (DWORD)bytes.size(), &put, nullptr);
     CloseHandle(f);
     return ok && put == bytes.size();
+}
+
+std::vector<std::wstring> FolderNames(const std::wstring& folder, const std::wstring& pattern)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const bool separated = !folder.empty() && folder.back() == L'\\';
+    HANDLE find = FindFirstFileW((folder + (separated ? L"" : L"\\") + pattern).c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool PostListSelection(DWORD pid, HWND listView, int i)

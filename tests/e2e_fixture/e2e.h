@@ -115,6 +115,9 @@ bool RegReadRaw(HKEY root, const std::wstring& path, const std::wstring& name, D
 bool FileExists(const std::wstring& path);
 std::string ReadFileBytes(const std::wstring& path);
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// The names in a folder (with or without its closing backslash) that match the pattern (such as L"*" or L"flx*.bmp"), sorted; "." and ".."
+// left out.
+std::vector<std::wstring> FolderNames(const std::wstring& folder, const std::wstring& pattern = L"*");
 
 // Registers a COM server of the build's bin folder (its DllRegisterServer) in the test's prefix,
 // for the programs started next.

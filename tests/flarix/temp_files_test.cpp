@@ -20,20 +20,6 @@ protected:
     }
     void TearDown() override { SetEnvironmentVariableA("TMP", m_had ? m_saved : nullptr); }
 
-    // Names of the control's files in the scratch folder.
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE h = FindFirstFileA((folder.Path() + "\\flx*.bmp").c_str(), &found);
-        if (h == INVALID_HANDLE_VALUE) return names;
-        do {
-            names.push_back(found.cFileName);
-        } while (FindNextFileA(h, &found));
-        FindClose(h);
-        return names;
-    }
-
     CTestFolder folder;
 
 private:
@@ -62,15 +48,15 @@ TEST_F(TempFiles, AFileWhoseWritingFailsOrThrowsIsNotLeftBehind)
         sink.WriteAt(0, some, 3);
         return false;
     }), "");
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(folder.Names("flx*.bmp").empty());
     EXPECT_THROW(files.Write([](IByteSink& sink) -> bool {
         const uint8_t some[] = {1, 2, 3};
         sink.WriteAt(0, some, 3);
         throw std::bad_alloc();
     }), std::bad_alloc);
-    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(folder.Names("flx*.bmp").empty());
     EXPECT_FALSE(files.Write([](IByteSink&) { return true; }).empty());
-    EXPECT_EQ(Files().size(), 1u) << "a file that was written is kept";
+    EXPECT_EQ(folder.Names("flx*.bmp").size(), 1u) << "a file that was written is kept";
 }
 
 } // namespace

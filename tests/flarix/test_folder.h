@@ -16,6 +16,8 @@ public:
     const std::string& Path() const { return m_path; }
     // Writes a file in the folder and returns its full path.
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes);
+    // The names of the files and folders in it that match the pattern, sorted.
+    std::vector<std::string> Names(const std::string& pattern = "*") const;
 
 private:
     std::string m_path;

@@ -44,21 +44,6 @@ protected:
         }
         return lines;
     }
-    // The names of the folder's files and folders, sorted.
-    std::vector<std::string> FolderFiles() const
-    {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA((folder.Path() + "\\*").c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return names;
-        do {
-            const std::string name = fd.cFileName;
-            if (name != "." && name != "..") names.push_back(name);
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     std::unique_ptr<clsFiles> Open() { return std::make_unique<clsFiles>(kListName, folder.Path()); }
 
     CTestFolder folder;
@@ -214,14 +199,14 @@ TEST_F(LogoFileList, SaveWritesTheWholeListBesideTheOldOneAndThenReplacesItInOne
     EXPECT_NE(calls.replacedFrom, ListPath());
     // Afterwards: the new list alone (no old key outlives it), and no other file.
     EXPECT_EQ(Section(), saved);
-    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
     // The list as the tools save it, again: the same file, still no other.
     {
         auto list = Open();
         EXPECT_TRUE(list->Save());
     }
     EXPECT_EQ(Section(), saved);
-    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
 }
 
 TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
@@ -284,7 +269,7 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
             EXPECT_EQ(Section(), oldList);
             expected.insert(expected.begin(), "LogoFiles.ini");
         }
-        EXPECT_EQ(FolderFiles(), expected);
+        EXPECT_EQ(folder.Names(), expected);
         DeleteFileA(ListPath().c_str());
     }
 }
@@ -320,7 +305,7 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
         EXPECT_FALSE(FileExists(ListPath()));
         EXPECT_TRUE(list->Save()) << "no list file to delete";
     }
-    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
 }
 
 TEST_F(LogoFileList, ValuesOfAnyLengthReadBackWhole)

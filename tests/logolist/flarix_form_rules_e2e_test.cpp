@@ -40,13 +40,8 @@ std::vector<unsigned long> ConvertedFiles(DWORD pid, std::wstring& folder)
     wchar_t prefix[32];
     swprintf(prefix, 32, L"flx%lx-", (unsigned long)pid);
     std::vector<unsigned long> numbers;
-    WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((folder + prefix + L"*.bmp").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return numbers;
-    do {
-        numbers.push_back(wcstoul(found.cFileName + wcslen(prefix), nullptr, 10));
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
+    for (const std::wstring& name : e2e::FolderNames(folder, std::wstring(prefix) + L"*.bmp"))
+        numbers.push_back(wcstoul(name.c_str() + wcslen(prefix), nullptr, 10));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

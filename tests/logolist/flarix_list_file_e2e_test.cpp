@@ -47,22 +47,6 @@ protected:
         WriteBitmap("one.bmp", flarix_test::Pattern(8, 8, {flarix_test::kBlack, flarix_test::kWhite}));
     }
 
-    // The names in the program's folder, sorted.
-    static std::vector<std::wstring> FolderNames()
-    {
-        std::vector<std::wstring> names;
-        WIN32_FIND_DATAW found;
-        HANDLE find = FindFirstFileW(InFolder(L"*").c_str(), &found);
-        if (find == INVALID_HANDLE_VALUE) return names;
-        do {
-            const std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..") names.push_back(name);
-        } while (FindNextFileW(find, &found));
-        FindClose(find);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     e2e::Process m_other;
     HWND m_otherMain = nullptr;
     int m_driven = 0;
@@ -128,5 +112,5 @@ TEST_F(FlarixListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 
     EXPECT_TRUE(GetFileAttributesW(InFolder(L"LogoFiles.ini").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(InFolder(L"LogoFiles.ini").c_str())) << "the folder is empty";
-    EXPECT_EQ(FolderNames(), (std::vector<std::wstring>{L"Flarix.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    EXPECT_EQ(e2e::FolderNames(InFolder(L"")), (std::vector<std::wstring>{L"Flarix.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
 }

@@ -167,13 +167,9 @@ TEST_F(FlarixRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     }
     ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
     ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
-    WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((temp + L"\\*.bmp").c_str(), &found);
-    ASSERT_NE(find, INVALID_HANDLE_VALUE) << "the conversions at load went elsewhere";
-    do {
-        DeleteFileW((temp + L"\\" + found.cFileName).c_str());
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
+    const std::vector<std::wstring> converted = e2e::FolderNames(temp, L"*.bmp");
+    ASSERT_FALSE(converted.empty()) << "the conversions at load went elsewhere";
+    for (const std::wstring& name : converted) DeleteFileW((temp + L"\\" + name).c_str());
     ASSERT_TRUE(RemoveDirectoryW(temp.c_str()));
 
     // A setting change: the conversion fails, the message names the file, the original stays.

@@ -31,22 +31,6 @@ std::vector<std::string> WriteListOf(Tessle& t, int count)
     return values;
 }
 
-// The names in the program's folder, sorted.
-std::vector<std::wstring> FolderNames()
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((std::wstring(kFolder) + L"\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 // Each close writes its whole list: the last one to end wins, never a mix of the two lists.
@@ -108,5 +92,5 @@ TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 
     EXPECT_TRUE(GetFileAttributesW(list.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(list.c_str())) << "the folder is empty";
-    EXPECT_EQ(FolderNames(), (std::vector<std::wstring>{L"TessleMaker.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    EXPECT_EQ(e2e::FolderNames(kFolder), (std::vector<std::wstring>{L"TessleMaker.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
 }
