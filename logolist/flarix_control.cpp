@@ -7,8 +7,7 @@ constexpr int32_t kCommandErase = 3;
 
 bool CFlarixControl::GetBitmapInfo(const std::string& path, int32_t& info, int32_t& height, int32_t& width)
 {
-    return SUCCEEDED(m_caller.Call(kGetBitmapInfo, {CDispatchArg::Bstr(path), CDispatchArg::I4Ref(info),
-                                                    CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)}));
+    return CallGetBitmapInfo(m_caller, path, info, height, width);
 }
 
 bool CFlarixControl::ConvertImageNoRotation(std::string& path, int16_t halftone, int16_t bright, int16_t rollPaper,

@@ -4,15 +4,17 @@
 // sites give them (the caller's own variables where by reference). Every member returns false when
 // the call itself fails (control not created, Invoke refused); results are then left alone.
 #pragma once
+#include "bitmap_info_call.h"
 #include "dispatch_caller.h"
 #include "flarix_host.h"
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CFlarixControl {
 public:
     enum DispatchId : DISPID {
-        kGetBitmapInfo = 1,
+        kGetBitmapInfo = kGetBitmapInfoId,
         kNvImageCommand = 2,
         kConvertImageNoRotation = 3,
         kUploadNvImageList = 4,
@@ -26,6 +28,11 @@ public:
 
     // 1: path by value; info, height and width (dots) by reference.
     bool GetBitmapInfo(const std::string& path, int32_t& info, int32_t& height, int32_t& width);
+    // 1 for each path of an upload's file list, in order: the bitmaps with their sizes now.
+    std::vector<ListedBitmap> ReadListedBitmaps(const std::string& fileList)
+    {
+        return ::ReadListedBitmaps(m_caller, fileList);
+    }
     // 3: path by reference, then the three settings as 16-bit values; the converted bitmap's path.
     bool ConvertImageNoRotation(std::string& path, int16_t halftone, int16_t bright, int16_t rollPaper,
                                 std::string& convertedPath);

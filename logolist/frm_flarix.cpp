@@ -429,7 +429,13 @@ void frmFlarix::ReportStatus(Operation operation, int32_t status)
         if (report.resetLine) text += std::string("\r\n") + kAfterReset;
         MsgBox(text, MB_OK | MB_ICONINFORMATION, gstrAppTitle);
     } else {
-        const std::string refusal = RefusalMessage(status, kListToolFitHint);
+        RefusalContext context;
+        context.tool = LogoTool::ListTool;
+        context.settings = {mlngHalftone, mlngBright, mlngRollPaper, flarix::kRotate0};
+        // The sizes as the control reads them now: the list's own may be stale.
+        if (operation == Operation::Upload && RefusalNamesBitmap(status))
+            context.bitmaps = m_flarix.ReadListedBitmaps(mstrUploadList);
+        const std::string refusal = RefusalMessage(status, context);
         if (!refusal.empty()) MsgBox(refusal, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }
 }

@@ -85,7 +85,8 @@ private:
     // The box's text was refused: the message, then the focus back in txtRange.
     void RefuseRange(const char* message);
     // Shows the message a device status calls for: success, the communication error, or the cause of
-    // a refusal (a positive status); none for the negative statuses below -4.
+    // a refusal (a positive status; an upload's names the bitmap at fault); none for the negative
+    // statuses below -4.
     enum class Operation { Upload, Printout, Erase };
     void ReportStatus(Operation operation, int32_t status);
 

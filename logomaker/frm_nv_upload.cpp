@@ -1,5 +1,6 @@
 // frmNVUpload: layout, loading, the list, the conversion preview, the uploads and the options.
 #include "frm_nv_upload.h"
+#include "bitmap_info_call.h"
 #include "core/device_status.h"
 #include "core/nv_limits.h"
 #include "device_status_messages.h"
@@ -23,7 +24,7 @@ constexpr char kCommunicationError[] = "Communication error. Can not be transmit
 struct UploadKind {
     const char* question;
     bool everyEntry;   // the margin message takes every listed file
-    bool rollPaperOff; // and passes 0 as roll-paper flag
+    bool rollPaperOff; // and passes 0 as roll-paper flag, whatever the box shows
 };
 const UploadKind kUploads[4] = {
     {"Top Logo file is written in the NV image area of the device. Continue it?", false, false},
@@ -31,14 +32,6 @@ const UploadKind kUploads[4] = {
     {"WaterMark file is written in the NV image area of the device. Continue it?", false, false},
     {"Margin Message file is written in the NV image area of the device. Continue it?", true, true},
 };
-
-// A positive status, by which the control refused the operation: its cause, in a box owned by the
-// form. Other statuses show nothing here.
-void SayRefusal(CForm& form, int32_t status)
-{
-    const std::string text = RefusalMessage(status, kImageMakerFitHint);
-    if (!text.empty()) form.MsgBox(text, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
-}
 }  // namespace
 
 frmNVUpload& frmNVUpload::Instance()
@@ -326,9 +319,7 @@ void frmNVUpload::cmdSearch_Click()
         OpenFileChoice choice;
         if (!ShowOpenFileDialog(m_hWnd, ProgramFolder(), "Logo File (*.bmp)|*.bmp", choice)) return;
         int32_t info = 0, height = 0, width = 0;
-        if (FAILED(Flarix.Call(kGetBitmapInfo, {CDispatchArg::Bstr(choice.fullPath), CDispatchArg::I4Ref(info),
-                                                CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)})))
-            return;
+        if (!CallGetBitmapInfo(Flarix, choice.fullPath, info, height, width)) return;
         if (!ImageMakerTakesBitmap(width, height)) {
             MsgBox("Out of range bitmap file.", MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
             return;
@@ -397,9 +388,8 @@ void frmNVUpload::ConvertSelectedItem()
         // original stays while its bitmap still reads.
         mstrImageFile.clear();
         int32_t info = 0, height = 0, width = 0;
-        const HRESULT read = Flarix.Call(kGetBitmapInfo, {CDispatchArg::Bstr(source), CDispatchArg::I4Ref(info),
-                                                          CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)});
-        if (FAILED(read) || width <= 0 || height <= 0) imgLogo.ClearPicture();
+        if (!CallGetBitmapInfo(Flarix, source, info, height, width) || width <= 0 || height <= 0)
+            imgLogo.ClearPicture();
         if (!m_quietConversion)
             MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
                    gstrAppTitle);
@@ -508,7 +498,7 @@ void frmNVUpload::Upload(int32_t kind)
     else if (flarix::IsCommunicationError(mlngResult))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     else
-        SayRefusal(*this, mlngResult);
+        SayRefusal(mlngResult, kind);
 }
 
 void frmNVUpload::chkPrinterSet_Click(int index)
@@ -560,7 +550,22 @@ void frmNVUpload::OptionsCall(DISPID id, const char* success)
     else if (flarix::IsCommunicationError(status))
         MsgBox(kCommunicationError, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle + std::to_string(status));
     else
-        SayRefusal(*this, status);
+        SayRefusal(status, -1);
+}
+
+void frmNVUpload::SayRefusal(int32_t status, int32_t uploadKind)
+{
+    RefusalContext context;
+    context.tool = LogoTool::ImageMaker;
+    context.settings = {mlngHalftone, mlngBright, mlngRollPaper, mlngRotation};
+    if (uploadKind >= 0) {
+        context.marginMessage = kUploads[uploadKind].rollPaperOff;
+        // The sizes as the control reads them now: the list's own may be stale.
+        if (RefusalNamesBitmap(status))
+            context.bitmaps = ReadListedBitmaps(Flarix, mstrUploadList);
+    }
+    const std::string text = RefusalMessage(status, context);
+    if (!text.empty()) MsgBox(text, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
 }
 
 void frmNVUpload::cmdPrintSave_Click()

@@ -18,9 +18,9 @@ class frmNVUpload : public CForm {
 public:
     static frmNVUpload& Instance();
 
-    // The control's operations as this window calls them (dispatch ids of the Flarix control).
+    // The control's operations as this window calls them (dispatch ids of the Flarix control;
+    // GetBitmapInfo is bitmap_info_call.h's).
     enum FlarixId : DISPID {
-        kGetBitmapInfo = 1,
         kConvertImage = 5,
         kUploadNvImage = 6,
         kSaveOptions = 7,
@@ -114,6 +114,10 @@ private:
     void Upload(int32_t kind);
     // "Save options to printer" and "Print Current options": the call, then its messages.
     void OptionsCall(DISPID id, const char* success);
+    // A positive status, by which the control refused the operation: its cause, in a box owned by
+    // the window; other statuses show nothing here. uploadKind: the upload refused (0 to 3), or -1
+    // for "Save options to printer" and "Print Current options".
+    void SayRefusal(int32_t status, int32_t uploadKind);
 
     // A device call's status; a call the control could not take counts as a communication error.
     int32_t DeviceCall(DISPID id, std::initializer_list<CDispatchArg> args);

@@ -1,6 +1,7 @@
 // The logo list tool end to end, on what the Flarix control refuses: the cause of each refusal told
 // by upload, printout and erase (the statuses from the control's test double), a call the control
-// cannot take told as a communication error, the add's range test with the upload it leads to, and
+// cannot take told as a communication error, the add's range test with the upload it leads to, an
+// upload's refusal naming the bitmap at fault (the real control) with the setting that fits it, and
 // a conversion that fails keeping the original picture.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
@@ -13,9 +14,17 @@ namespace {
 const wchar_t kCommunicationError[] = L"Communication error. Can not be transmitted.";
 const wchar_t kUploadQuestion[] = L"Logo file is written in the NV image area of the device. Continue it?";
 const wchar_t kEraseQuestion[] = L"NV image all Delete. Continue it?";
-const wchar_t kTooLarge[] =
-    L"The image is larger than the printer's NV image area (at most 8184 dots wide and 2304 dots high).\r\n"
-    L"Tick \"Save as Roll paper width (80mm)\" to fit the images to the paper's width.";
+const wchar_t kUploaded[] =
+    L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a device.";
+
+// The first line of an upload's refusal of an image larger than an NV image.
+std::wstring TooLarge(const wchar_t* title, int width, int height)
+{
+    return std::wstring(L"The image \"") + title + L"\" is " + std::to_wstring(width) + L" x " +
+           std::to_wstring(height) +
+           L" dots with the settings of this upload, larger than the printer's NV image area (at most 8184 x 2304 "
+           L"dots).\r\n";
+}
 
 std::string Value(const std::string& path, const std::string& title, int width, int height)
 {
@@ -47,6 +56,35 @@ struct Step {
 
 class FlarixRefusals : public FlarixTool {
 protected:
+    // With the control's test double answering the device calls with these statuses in turn
+    // ("1,-5"): a printer and a list of one 8 x 8 bitmap, the program started.
+    void StartWithStatuses(const std::wstring& statuses)
+    {
+        UseControlDouble();
+        AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+        const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+        WriteList({Value(a, "a.bmp", 8, 8)});
+        Start(L"FLARIX_DOUBLE_STATUS=" + statuses);
+    }
+
+    // The images of the one job the printer received (none when it received no such job).
+    static std::vector<flarix_test::DecodedImage> SentImages()
+    {
+        std::vector<flarix_test::DecodedCommand> job;
+        std::string error;
+        EXPECT_TRUE(flarix_test::DecodeNvStream(PortBytes(), job, error)) << error;
+        EXPECT_EQ(job.size(), 1u);
+        return job.size() == 1 ? job[0].images : std::vector<flarix_test::DecodedImage>();
+    }
+
+    // Upload: its question answered Yes, then the box that follows.
+    Box Upload()
+    {
+        Click(IDC_FLX_CMDUPLOAD);
+        EXPECT_EQ(Answer(IDYES).text, kUploadQuestion);
+        return Answer();
+    }
+
     void Run(const Step& step)
     {
         Click(step.button);
@@ -63,19 +101,24 @@ protected:
 
 TEST_F(FlarixRefusals, EachOperationTellsTheCauseOfARefusalTitledWithTheTitleAlone)
 {
-    UseControlDouble();
-    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
-    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
-    WriteList({Value(a, "a.bmp", 8, 8)});
-    Start(L"FLARIX_DOUBLE_STATUS=5,6,1,9,-5");
+    StartWithStatuses(L"5,4,3,6,1,9,-5");
     Click(IDC_FLX_OPTRANGE + 1);
     SetText(IDC_FLX_TXTRANGE, L"300");
     const Step steps[] = {
-        {IDC_FLX_CMDUPLOAD, kUploadQuestion, kTooLarge, kAppTitle},
-        {IDC_FLX_CMDPRINT, nullptr, L"The NV image number must be 1 to 255 (0 stands for all images).", kAppTitle},
-        {IDC_FLX_CMD_ERASE, kEraseQuestion, L"The printer refused the request: a setting is out of its range.",
+        // 5 and 4 while the listed bitmap reads and fits: no image to name.
+        {IDC_FLX_CMDUPLOAD, kUploadQuestion,
+         L"An image is larger than the printer's NV image area (at most 8184 x 2304 dots).", kAppTitle},
+        {IDC_FLX_CMDUPLOAD, kUploadQuestion,
+         L"A listed bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted.",
          kAppTitle},
-        {IDC_FLX_CMDPRINT, nullptr, L"The printer control refused the request (status 9).", kAppTitle},
+        {IDC_FLX_CMDUPLOAD, kUploadQuestion,
+         L"The logo files cannot be sent: the list is empty, or it holds more than 255 images.", kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, L"The NV image number must be 1 to 255 (0 stands for all images).", kAppTitle},
+        {IDC_FLX_CMD_ERASE, kEraseQuestion,
+         L"The printer control refused the request before sending anything: a setting is out of its range.",
+         kAppTitle},
+        {IDC_FLX_CMDPRINT, nullptr, L"The printer control refused the request before sending anything (status 9).",
+         kAppTitle},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
@@ -90,11 +133,7 @@ TEST_F(FlarixRefusals, EachOperationTellsTheCauseOfARefusalTitledWithTheTitleAlo
 
 TEST_F(FlarixRefusals, ACallTheControlCannotTakeIsACommunicationError)
 {
-    UseControlDouble();
-    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
-    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
-    WriteList({Value(a, "a.bmp", 8, 8)});
-    Start(L"FLARIX_DOUBLE_STATUS=fail,fail,fail,fail");
+    StartWithStatuses(L"fail,fail,fail,fail");
     const Step steps[] = {
         {IDC_FLX_CMDUPLOAD, kUploadQuestion, kCommunicationError, kAppTitle},
         {IDC_FLX_CMDPRINT, nullptr, kCommunicationError, L"ORVEN Flarix Utility Version 2.30-1"},
@@ -131,26 +170,18 @@ TEST_F(FlarixRefusals, AddingAdmitsWhatTheRollPaperFitsAndRefusesWhatNoSettingFi
     EXPECT_EQ(RowCount(), 1);
 
     // Uploaded as it stands the photo is too large: told, nothing sent; on the roll it is 576 x 432.
-    Click(IDC_FLX_CMDUPLOAD);
-    EXPECT_EQ(Answer(IDYES).text, kUploadQuestion);
-    const Box tooLarge = Answer();
-    EXPECT_EQ(tooLarge.text, kTooLarge);
+    const Box tooLarge = Upload();
+    EXPECT_EQ(tooLarge.text,
+              TooLarge(L"photo.bmp", 4000, 3000) + L"To make it fit, tick \"Save as Roll paper width (80mm)\".");
     EXPECT_EQ(tooLarge.title, kAppTitle);
     EXPECT_TRUE(PortBytes().empty());
     Click(IDC_FLX_CHECK1);
     Settle();
-    Click(IDC_FLX_CMDUPLOAD);
-    Answer(IDYES);
-    EXPECT_EQ(Answer().text,
-              L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a "
-              L"device.");
-    std::vector<flarix_test::DecodedCommand> job;
-    std::string error;
-    ASSERT_TRUE(flarix_test::DecodeNvStream(PortBytes(), job, error)) << error;
-    ASSERT_EQ(job.size(), 1u);
-    ASSERT_EQ(job[0].images.size(), 1u);
-    EXPECT_EQ(job[0].images[0].widthBytes, 576 / 8);
-    EXPECT_EQ(job[0].images[0].heightBytes, 432 / 8);
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> images = SentImages();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].widthBytes, 576 / 8);
+    EXPECT_EQ(images[0].heightBytes, 432 / 8);
 }
 
 TEST_F(FlarixRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePrintedOne)
@@ -174,19 +205,65 @@ TEST_F(FlarixRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
 
     // A setting change: the conversion fails, the message names the file, the original stays.
     Click(IDC_FLX_OPTIMAGEMODE + 1);
-    Box box = Answer();
-    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(a.begin(), a.end()));
-    EXPECT_EQ(box.title, kAppTitle);
-    Settle();
+    AnswerCannotConvert(a);
     EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 
     // An item click: that entry's original is shown without a printed image.
     SelectRow(2);
-    box = Answer();
-    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(b.begin(), b.end()));
-    Settle();
+    AnswerCannotConvert(b);
     EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_EQ(Text(IDC_FLX_LBLWIDTH), L"Width : 40");
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+}
+
+TEST_F(FlarixRefusals, AnImageTheRollPaperMakesTooTallIsNamedWithUntickAndUploadsUnticked)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string small = WriteBitmap("small.bmp", Plain(16, 8));
+    const std::string wide = WhiteRleBitmap(InFolderA("wide.bmp"), 500, 2304);
+    // The list still holds the size of the bitmap that wide.bmp replaced (576 x 2304 on the roll):
+    // the message gives the size the control reads now.
+    WriteList({Value(small, "small.bmp", 16, 8), Value(wide, "wide.bmp", 500, 2000)});
+    Start();
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    ASSERT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    // On the roll small.bmp is 576 x 288 and wide.bmp 576 x 2654.
+    const Box refused = Upload();
+    EXPECT_EQ(refused.text,
+              TooLarge(L"wide.bmp", 576, 2654) + L"To make it fit, untick \"Save as Roll paper width (80mm)\".");
+    EXPECT_EQ(refused.title, kAppTitle);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> images = SentImages();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[1].widthBytes, (500 + 7) / 8);
+    EXPECT_EQ(images[1].heightBytes, 2304 / 8);
+}
+
+TEST_F(FlarixRefusals, ABitmapGoneBeforeTheUploadIsNamedByItsPath)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    std::vector<std::string> paths, values;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        paths.push_back(WriteBitmap(name, Plain(8, 8)));
+        values.push_back(Value(paths.back(), name, 8, 8));
+    }
+    WriteList(values);
+    Start();
+    // b.bmp and c.bmp go after the list was loaded: the message names the first of them.
+    ASSERT_TRUE(DeleteFileA(paths[1].c_str()));
+    ASSERT_TRUE(DeleteFileA(paths[2].c_str()));
+
+    const Box refused = Upload();
+    EXPECT_EQ(refused.text,
+              L"This bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted.\r\n" +
+                  std::wstring(paths[1].begin(), paths[1].end()));
+    EXPECT_EQ(refused.title, kAppTitle);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 }

@@ -236,6 +236,14 @@ bool FlarixTool::NoMessageBox() const
     return e2e::MessageBoxes(m_process.Id()).empty();
 }
 
+void FlarixTool::AnswerCannotConvert(const std::string& path) const
+{
+    const Box box = Answer();
+    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(path.begin(), path.end()));
+    EXPECT_EQ(box.title, kAppTitle);
+    Settle();
+}
+
 std::vector<uint8_t> FlarixTool::PortBytes()
 {
     const std::string bytes = e2e::ReadFileBytes(InFolder(L"port.prn"));

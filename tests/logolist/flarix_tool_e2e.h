@@ -66,6 +66,9 @@ protected:
     // Waits for a message box, reads it, answers it with the button.
     Box Answer(int button = IDOK, DWORD timeoutMs = 30000) const;
     bool NoMessageBox() const;
+    // Answers the box of a conversion that failed, which names the bitmap's path under the title
+    // alone, then waits until the program has handled what follows.
+    void AnswerCannotConvert(const std::string& path) const;
 
     // The printer's bytes (empty when nothing was sent), and forgetting them.
     static std::vector<uint8_t> PortBytes();

@@ -211,20 +211,14 @@ TEST_F(FlarixTool, PreviewOfTheEntries)
     // pictures, the source picture included.
     ASSERT_TRUE(DeleteFileA(b.c_str()));
     Click(IDC_FLX_OPTIMAGEMODE + 1);
-    Box box = Answer();
-    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(b.begin(), b.end()));
-    EXPECT_EQ(box.title, kAppTitle);
-    Settle();
+    AnswerCannotConvert(b);
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 
     // Entry 1's bitmap vanishes too: its click tells so and shows no picture of another entry.
     ASSERT_TRUE(DeleteFileA(a.c_str()));
     SelectRow(1);
-    box = Answer();
-    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(a.begin(), a.end()));
-    EXPECT_EQ(box.title, kAppTitle);
-    Settle();
+    AnswerCannotConvert(a);
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 
@@ -266,7 +260,8 @@ TEST_F(FlarixTool, StatusMessagesOfEachOperation)
     Click(IDC_FLX_OPTRANGE + 1);
     SetText(IDC_FLX_TXTRANGE, L"7");
 
-    const wchar_t kRefused[] = L"The printer refused the request: a setting is out of its range.";
+    const wchar_t kRefused[] =
+        L"The printer control refused the request before sending anything: a setting is out of its range.";
     struct Row {
         int button;
         const wchar_t* question;  // the Yes/No question asked first, or nullptr

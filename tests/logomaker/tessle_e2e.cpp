@@ -401,18 +401,14 @@ TEST_F(TessleMaker, AnUnknownPrinterGivesTheCommunicationErrorTitledAsTheCallSay
 TEST_F(TessleMaker, ARefusalIsToldAndStatusesBelowTheCommunicationErrorsShowNothing)
 {
     // The control double answers the device calls with 1, -5, -2, 0 in turn.
-    ASSERT_NO_FATAL_FAILURE(UseControlDouble());
-    ASSERT_TRUE(t.AddPrinter(kPrinter));
-    const std::string a = t.Bitmap("a.bmp", 40, 16);
-    t.WriteList({Entry(a, 40, 16)});
-    ASSERT_TRUE(t.Start(L"FLARIX_DOUBLE_STATUS=1,-5,-2,0"));
-    t.ShowTab(1);
+    ASSERT_NO_FATAL_FAILURE(StartWithStatuses(t, L"1,-5,-2,0"));
 
     // 1: its cause. -5: no message; the next box is the next call's.
     t.Click(IDC_CMDUPLOAD + 0);
     t.Answer(IDYES);
     Box box = t.Answer();
-    EXPECT_EQ(L"The printer refused the request: a setting is out of its range.", box.text);
+    EXPECT_EQ(L"The printer control refused the request before sending anything: a setting is out of its range.",
+              box.text);
     EXPECT_EQ(kAppTitle, box.title);
     t.Click(IDC_CMDUPLOAD + 2);
     box = t.Answer(IDYES);

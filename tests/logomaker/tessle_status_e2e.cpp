@@ -1,7 +1,7 @@
 // TessleMaker.exe end to end, on what the Flarix control refuses: an image too large for the
-// chosen rotation is told and nothing is sent, the add admits a bitmap that a setting fits, every
-// device operation tells the cause of a refusal (the statuses from the control's test double), and
-// a conversion that fails keeps the original picture.
+// chosen rotation is named with the settings of its upload that fit it and nothing is sent, the add
+// admits a bitmap that a setting fits, every device operation tells the cause of a refusal (the
+// statuses from the control's test double), and a conversion that fails keeps the original picture.
 #include "bmp_fixture.h"
 #include "nv_decoder.h"
 #include "tessle_support.h"
@@ -17,10 +17,13 @@ namespace {
 
 const wchar_t kUploaded[] =
     L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a device.";
-const wchar_t kTooLarge[] =
-    L"The image is larger than the printer's NV image area (at most 8184 dots wide and 2304 dots high).\r\n"
-    L"Choose another rotation, or tick \"Save as Roll paper width (80mm)\" to fit it to the paper's width.";
 const wchar_t kTopLogoQuestion[] = L"Top Logo file is written in the NV image area of the device. Continue it?";
+const wchar_t kMarginQuestion[] =
+    L"Margin Message file is written in the NV image area of the device. Continue it?";
+// The refusal of banner.bmp, 3000 x 100 dots, at Rotation 90 (100 x 3000 dots) without the roll.
+const wchar_t kBannerTooTall[] =
+    L"The image \"banner.bmp\" is 100 x 3000 dots with the settings of this upload, larger than the printer's NV "
+    L"image area (at most 8184 x 2304 dots).\r\n";
 
 // A white bitmap in RLE8, a few hundred kilobytes on disk whatever its size in dots.
 std::string WhiteRleBitmap(const std::string& name, int width, int height)
@@ -48,7 +51,7 @@ protected:
 TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUnturnedItUploads)
 {
     ASSERT_TRUE(t.AddPrinter(kPrinter));
-    const std::string logo = t.Bitmap("logo.bmp", 3000, 100);
+    const std::string logo = t.Bitmap("banner.bmp", 3000, 100);
     t.WriteList({Entry(logo, 3000, 100)});
     ASSERT_TRUE(t.Start());
     t.Click(IDC_OPTCOLORMODE + 1);  // Rotation 90: 100 x 3000 dots, taller than an NV image
@@ -59,7 +62,10 @@ TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUn
     t.Click(IDC_CMDUPLOAD + 0);
     EXPECT_EQ(kTopLogoQuestion, t.Answer(IDYES).text);
     const Box refused = t.Answer();
-    EXPECT_EQ(kTooLarge, refused.text);
+    EXPECT_EQ(std::wstring(kBannerTooTall) +
+                  L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\", or choose \"Rotation 0\" or "
+                  L"\"Rotation 180\" and tick \"Save as Roll paper width (80mm)\".",
+              refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 
@@ -77,6 +83,38 @@ TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUn
     ASSERT_EQ(1u, job[0].images.size());
     EXPECT_EQ(3000 / 8, job[0].images[0].widthBytes);
     EXPECT_EQ((100 + 7) / 8, job[0].images[0].heightBytes);
+}
+
+TEST_F(TessleRefusals, AMarginMessageTooTallForTheRotationIsNamedWithTheRotationsThatFitItAlone)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string small = t.Bitmap("small.bmp", 40, 16), banner = t.Bitmap("banner.bmp", 3000, 100);
+    t.WriteList({Entry(small, 40, 16), Entry(banner, 3000, 100)});
+    ASSERT_TRUE(t.Start());
+    t.Click(IDC_OPTCOLORMODE + 1);  // Rotation 90: small.bmp is 16 x 40 dots, banner.bmp 100 x 3000
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    const std::wstring rotations = L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\".";
+
+    // The margin message takes every listed file and never the roll paper width: only rotations.
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    Box refused = t.Answer();
+    EXPECT_EQ(kBannerTooTall + rotations, refused.text);
+    EXPECT_EQ(kAppTitle, refused.title);
+
+    // With the roll paper box ticked (which fits banner.bmp to 576 x 19 for a logo) the same, and why.
+    t.ShowTab(0);
+    t.Click(IDC_CHECK1);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_CHECK1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    refused = t.Answer();
+    EXPECT_EQ(kBannerTooTall + std::wstring(L"The margin message is sent without the roll paper width.\r\n") +
+                  rotations,
+              refused.text);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
 TEST_F(TessleRefusals, ABitmapLargerThanAnNvImageIsAddedAndUploadsFittedToTheRoll)
@@ -106,29 +144,30 @@ TEST_F(TessleRefusals, ABitmapLargerThanAnNvImageIsAddedAndUploadsFittedToTheRol
 
 TEST_F(TessleRefusals, EveryDeviceOperationTellsTheCauseOfARefusalTitledWithTheTitleAlone)
 {
-    ASSERT_NO_FATAL_FAILURE(UseControlDouble());
-    ASSERT_TRUE(t.AddPrinter(kPrinter));
-    const std::string a = t.Bitmap("a.bmp", 40, 16);
-    t.WriteList({Entry(a, 40, 16)});
-    ASSERT_TRUE(t.Start(L"FLARIX_DOUBLE_STATUS=3,4,7,8,1,2,5,9,-5"));
-    t.ShowTab(1);
+    ASSERT_NO_FATAL_FAILURE(StartWithStatuses(t, L"3,4,7,8,1,2,5,4,5,9,-5"));
     struct Row {
         int button;
         bool asks;  // an upload asks first
         const wchar_t* text;
     } rows[] = {
         {IDC_CMDUPLOAD + 0, true,
-         L"The list of logo files cannot be sent: it is empty, or it holds more images than the printer takes in one "
-         L"upload (255, or one for a logo or the watermark)."},
+         L"The logo files cannot be sent: the list is empty, or it holds more images than this upload takes (one for "
+         L"a logo or the watermark, 255 for the margin message)."},
+        // 4 and 5 while the listed bitmap reads and fits: no image to name.
         {IDC_CMDUPLOAD + 1, true,
          L"A listed bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted."},
-        {IDC_CMDUPLOAD + 2, true, L"The images together are too large to be sent in one job (more than 16 MB)."},
+        {IDC_CMDUPLOAD + 2, true, L"The images together are too large to be sent in one job (more than 16 MiB)."},
         {IDC_CMDUPLOAD + 3, true, L"There is not enough memory to convert the images."},
-        {IDC_CMDPRINTSAVE, false, L"The printer refused the request: a setting is out of its range."},
+        {IDC_CMDPRINTSAVE, false,
+         L"The printer control refused the request before sending anything: a setting is out of its range."},
         {IDC_CMDPRINT, false,
-         L"The printer refused the request: it can be reached only through its Windows printer (port 0)."},
-        {IDC_CMDUPLOAD + 0, true, kTooLarge},
-        {IDC_CMDPRINT, false, L"The printer control refused the request (status 9)."},
+         L"The printer control refused the request before sending anything: the printer can be reached only through "
+         L"its Windows printer (port 0)."},
+        {IDC_CMDUPLOAD + 0, true, L"An image is larger than the printer's NV image area (at most 8184 x 2304 dots)."},
+        {IDC_CMDUPLOAD + 3, true,
+         L"A listed bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted."},
+        {IDC_CMDUPLOAD + 3, true, L"An image is larger than the printer's NV image area (at most 8184 x 2304 dots)."},
+        {IDC_CMDPRINT, false, L"The printer control refused the request before sending anything (status 9)."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);

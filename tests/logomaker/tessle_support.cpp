@@ -92,6 +92,16 @@ void UseControlDouble()
     ASSERT_TRUE(e2e::RegisterServerDll(L"flarix_double.dll"));
 }
 
+void StartWithStatuses(Tessle& t, const std::wstring& statuses)
+{
+    ASSERT_NO_FATAL_FAILURE(UseControlDouble());
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string a = t.Bitmap("a.bmp", 40, 16);
+    t.WriteList({Entry(a, 40, 16)});
+    ASSERT_TRUE(t.Start(L"FLARIX_DOUBLE_STATUS=" + statuses));
+    t.ShowTab(1);
+}
+
 Tessle::Tessle()
 {
     CreateDirectoryW(kFolder, nullptr);

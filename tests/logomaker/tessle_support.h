@@ -35,6 +35,11 @@ struct Box {
     bool found = false;
 };
 
+class Tessle;
+// With the control's test double answering the device calls with these statuses in turn ("1,-5"):
+// a printer, a list of one 40 x 16 bitmap "a.bmp", the program started and its upload tab shown.
+void StartWithStatuses(Tessle& t, const std::wstring& statuses);
+
 class Tessle {
 public:
     // Makes the program's folder with TessleMaker.exe in it.

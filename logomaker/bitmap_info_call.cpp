@@ -1,0 +1,17 @@
+// GetBitmapInfo, the call of the Flarix control that both logo tools make alike.
+#include "bitmap_info_call.h"
+
+bool CallGetBitmapInfo(CDispatchCaller& control, const std::string& path, int32_t& info, int32_t& height,
+                       int32_t& width)
+{
+    return SUCCEEDED(control.Call(kGetBitmapInfoId, {CDispatchArg::Bstr(path), CDispatchArg::I4Ref(info),
+                                                     CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)}));
+}
+
+std::vector<ListedBitmap> ReadListedBitmaps(CDispatchCaller& control, const std::string& fileList)
+{
+    return ReadListedBitmaps(fileList, [&control](const std::string& path, int32_t& width, int32_t& height) {
+        int32_t info = 0;
+        return CallGetBitmapInfo(control, path, info, height, width);
+    });
+}
