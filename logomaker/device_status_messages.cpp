@@ -84,28 +84,33 @@ bool FitsWith(const ListedBitmap& b, ConversionSettings s, int32_t rollPaper, in
 }
 
 // "choose "Rotation 0" or "Rotation 180"": the offered rotations other than the one used under
-// which the bitmap fits with this roll paper flag; empty for none.
+// which the bitmap fits with this roll paper flag, leaving out those under which it fits with the
+// flag as used already; empty for none.
 std::string OtherRotations(const ListedBitmap& b, const UploadSettings& u, int32_t rollPaper)
 {
     std::string choice;
     for (int32_t rotation = 0; rotation < u.rotations; ++rotation) {
         if (rotation == u.used.rotation || !FitsWith(b, u.used, rollPaper, rotation)) continue;
+        if (rollPaper != u.used.rollPaper && FitsWith(b, u.used, u.used.rollPaper, rotation)) continue;
         choice += choice.empty() ? "choose " : " or ";
         choice += "\"Rotation " + std::to_string(rotation * 90) + "\"";
     }
     return choice;
 }
 
-// The line on the settings of this upload that make the bitmap fit.
+// The line on the settings of this upload that make the bitmap fit, the smallest change first:
+// the roll paper box alone; other rotations as the box is; other rotations with the box changed,
+// unless changing the box alone does it.
 std::string Remedy(const ListedBitmap& b, const UploadSettings& u)
 {
     const int32_t toggled = u.used.rollPaper == 1 ? 0 : 1;
     const std::string box = std::string(toggled == 1 ? "tick " : "untick ") + kRollPaperBox;
+    const bool boxAlone = u.rollPaperChoice && FitsWith(b, u.used, toggled, u.used.rotation);
     std::vector<std::string> ways;
-    if (u.rollPaperChoice && FitsWith(b, u.used, toggled, u.used.rotation)) ways.push_back(box);
+    if (boxAlone) ways.push_back(box);
     const std::string turned = OtherRotations(b, u, u.used.rollPaper);
     if (!turned.empty()) ways.push_back(turned);
-    if (u.rollPaperChoice) {
+    if (u.rollPaperChoice && !boxAlone) {
         const std::string turnedAndToggled = OtherRotations(b, u, toggled);
         if (!turnedAndToggled.empty()) ways.push_back(turnedAndToggled + " and " + box);
     }

@@ -122,18 +122,18 @@ TEST(RefusalMessage, ATooLargeImageIsNamedWithItsSizeAndTheSettingsOfThisUploadT
          "The image \"thin.bmp\" is too large to be converted with the settings of this upload; the printer's NV "
          "image area holds at most 8184 x 2304 dots.\r\nTo make it fit, untick " +
              kBox + "."},
-        {"logo at rotation 90: other rotations, alone or with the roll",
+        {"logo at rotation 90: other rotations, whatever the box",
          Context(maker, false, 0, 1, {{"C:\\logo\\banner.bmp", 3000, 100}}),
-         TooLarge("banner.bmp", 100, 3000) + "To make it fit, choose \"Rotation 0\" or \"Rotation 180\", or choose " +
-             "\"Rotation 0\" or \"Rotation 180\" and tick " + kBox + "."},
-        {"logo at rotation 90 on the roll: the size on the roll, untick with the rotations",
+         TooLarge("banner.bmp", 100, 3000) + "To make it fit, choose \"Rotation 0\" or \"Rotation 180\"."},
+        {"logo at rotation 90 on the roll: the size on the roll, the rotations whatever the box",
          Context(maker, false, 1, 1, {{"C:\\logo\\banner.bmp", 3000, 100}}),
-         TooLarge("banner.bmp", 576, 17280) + "To make it fit, choose \"Rotation 0\" or \"Rotation 180\", or choose " +
-             "\"Rotation 0\" or \"Rotation 180\" and untick " + kBox + "."},
-        {"logo: the roll alone, or every other rotation with it",
+         TooLarge("banner.bmp", 576, 17280) + "To make it fit, choose \"Rotation 0\" or \"Rotation 180\"."},
+        {"logo: the box alone does it, so no rotation needs it too",
          Context(maker, false, 0, 0, {{"C:\\p\\photo.bmp", 4000, 3000}}),
-         TooLarge("photo.bmp", 4000, 3000) + "To make it fit, tick " + kBox +
-             ", or choose \"Rotation 90\" or \"Rotation 180\" or \"Rotation 270\" and tick " + kBox + "."},
+         TooLarge("photo.bmp", 4000, 3000) + "To make it fit, tick " + kBox + "."},
+        {"logo on the roll: a quarter turn fits as the box is",
+         Context(maker, false, 1, 0, {{"C:\\p\\wide.bmp", 100, 2600}}),
+         TooLarge("wide.bmp", 576, 14976) + "To make it fit, choose \"Rotation 90\" or \"Rotation 270\"."},
         {"watermark: only a quarter turn on the roll", Context(maker, false, 0, 0, {{"C:\\w.bmp", 2400, 10000}}),
          TooLarge("w.bmp", 2400, 10000) + "To make it fit, choose \"Rotation 90\" or \"Rotation 270\" and tick " +
              kBox + "."},

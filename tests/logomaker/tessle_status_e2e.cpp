@@ -62,9 +62,7 @@ TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUn
     t.Click(IDC_CMDUPLOAD + 0);
     EXPECT_EQ(kTopLogoQuestion, t.Answer(IDYES).text);
     const Box refused = t.Answer();
-    EXPECT_EQ(std::wstring(kBannerTooTall) +
-                  L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\", or choose \"Rotation 0\" or "
-                  L"\"Rotation 180\" and tick \"Save as Roll paper width (80mm)\".",
+    EXPECT_EQ(std::wstring(kBannerTooTall) + L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\".",
               refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
