@@ -203,13 +203,16 @@ LRESULT CForm::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
     case WM_CLOSE:
+        // Not passed on, as the default would destroy the window now. Unload destroys it after
+        // OnUnload; when the form is unloading already (a close while OnUnload waits on a message
+        // box), Unload returns at once and the window stays until the unload under way ends.
         Unload();
-        return 0;  // the window is gone: nothing more of it is touched
+        return 0;
     case WM_QUERYENDSESSION:
         return TRUE;  // the session may end
     case WM_ENDSESSION:
         // Windows ends the session: the form unloads as by its close box, so OnUnload still runs
-        // (the list file is written) before the process is ended. A cancelled end changes nothing.
+        // (what the form keeps is saved) before the process is ended. A cancelled end changes nothing.
         if (wp) Unload();
         return 0;
     case WM_NCDESTROY:

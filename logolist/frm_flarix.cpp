@@ -6,6 +6,7 @@
 #include "frm_preview.h"
 #include "frm_progress.h"
 #include "logo_bitmap_range.h"
+#include "logo_list_unload.h"
 #include "mod_nv_upload.h"
 #include "msgbox.h"
 #include "number_rules.h"
@@ -245,11 +246,7 @@ void frmFlarix::OnLoad()
 
 void frmFlarix::OnUnload()
 {
-    // The list file is written here, so that a list that cannot be saved is told before the end;
-    // releasing the list then writes nothing more.
-    if (mclsFiles && !mclsFiles->Save())
-        MsgBox(LogoListNotSavedText(mclsFiles->ListPath()), MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
-    mclsFiles.reset();
+    SaveLogoListAtUnload(mclsFiles, m_hWnd, gstrAppTitle);
     m_flarix.Release();
 }
 

@@ -9,6 +9,7 @@
 #include "frm_progress.h"
 #include "logo_bitmap_range.h"
 #include "logo_list_file.h"
+#include "logo_list_unload.h"
 #include "mod_nv_upload.h"
 #include "msgbox.h"
 #include "open_file_dialog.h"
@@ -247,11 +248,7 @@ void frmNVUpload::OnLoad()
 
 void frmNVUpload::OnUnload()
 {
-    // The list file is written here, so that a list that cannot be saved is told before the end;
-    // releasing the list then writes nothing more.
-    if (mclsFiles && !mclsFiles->Save())
-        MsgBox(LogoListNotSavedText(mclsFiles->ListPath()), MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
-    mclsFiles.reset();
+    SaveLogoListAtUnload(mclsFiles, m_hWnd, gstrAppTitle);
     Flarix.Release();
 }
 

@@ -1,8 +1,9 @@
 // TLogoFileList: the logo file list that clsFiles and clsFilesBottom are. An ordered collection
 // of entries numbered from 1 in the order of adding, owned by the list; loaded from its list file
 // when created and written back, replacing the file, when destroyed (or earlier by Save, which
-// tells whether the file could be written). Positions passed in are 1-based; a position outside
-// the list reads as an empty path or 0 and removes nothing.
+// tells whether the file could be written). It knows whether the user changed it since it was
+// loaded. Positions passed in are 1-based; a position outside the list reads as an empty path or 0
+// and removes nothing.
 #pragma once
 #include "cls_file.h"
 #include "logo_list_file.h"
@@ -36,8 +37,9 @@ public:
     {
         for (const LogoEntryFields& f : LoadLogoListFile(m_listPath))
             xAdd(f.fileName, f.fileTitle, f.size, f.height, f.width);
+        m_changed = false;  // loading is no change
     }
-    // Saves the list file, unless Save has written it and the list has not changed since.
+    // Saves the list file, unless Save has run and the list has not changed since.
     ~TLogoFileList()
     {
         if (!m_saved) SaveLogoListFile(m_listPath, Fields());
@@ -46,6 +48,8 @@ public:
     TLogoFileList& operator=(const TLogoFileList&) = delete;
 
     // Saves the list file now; false when it cannot be written (the file is then left as it was).
+    // Either way the list counts as saved: the end does not try again unless the list changes,
+    // since a failed save has been reported to the caller, who tells the user.
     bool Save()
     {
         m_saved = true;
@@ -53,6 +57,8 @@ public:
     }
     // The list file's full path.
     const std::string& ListPath() const { return m_listPath; }
+    // True when an add, a remove or a reset changed the list since it was loaded (saved or not).
+    bool Changed() const { return m_changed; }
 
     // Appends an entry holding the five values.
     void xAdd(const std::string& strFileName, const std::string& strFileTitle, int32_t lngSize, int32_t lngHeight,
@@ -61,13 +67,14 @@ public:
         Entry e;
         MakeEntry({strFileName, strFileTitle, lngSize, lngHeight, lngWidth}, e);
         m_entries.push_back(e);
-        m_saved = false;
+        Touch();
     }
     // Removes every entry.
     void xReset()
     {
+        if (m_entries.empty()) return;
         m_entries.clear();
-        m_saved = false;
+        Touch();
     }
     // Fills the report list view: one row per entry, text = position, sub-items title and size.
     void xDisplay(HWND objListView) const { DisplayLogoList(objListView, Fields()); }
@@ -76,7 +83,7 @@ public:
     {
         if (!Valid(Index)) return;
         m_entries.erase(m_entries.begin() + (Index - 1));
-        m_saved = false;
+        Touch();
     }
     // Every path in list order, each followed by "|"; "" for an empty list.
     std::string xGetUploadFileName() const
@@ -98,6 +105,11 @@ public:
     }
 
 private:
+    void Touch()
+    {
+        m_saved = false;
+        m_changed = true;
+    }
     bool Valid(int32_t index) const { return index >= 1 && index <= xCount(); }
     LogoEntryFields At(int32_t index) const { return FieldsOf(m_entries[(size_t)index - 1]); }
     std::vector<LogoEntryFields> Fields() const
@@ -109,5 +121,8 @@ private:
 
     std::string m_listPath;
     std::vector<Entry> m_entries;
-    bool m_saved = false;  // Save has written the list as it is
+    // Save has run since the list last changed, whether it wrote the file or failed: the end saves
+    // only when this is false, so a failed Save is not repeated there.
+    bool m_saved = false;
+    bool m_changed = false;  // an add, a remove or a reset since loading
 };

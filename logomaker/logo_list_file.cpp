@@ -36,6 +36,17 @@ namespace {
 
 class CListFileCalls : public IListFileCalls {
 public:
+    bool Attributes(const std::string& path, DWORD& attributes) override
+    {
+        attributes = GetFileAttributesA(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) return true;
+        const DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND;
+    }
+    bool SetAttributes(const std::string& path, DWORD attributes) override
+    {
+        return SetFileAttributesA(path.c_str(), attributes) != FALSE;
+    }
     bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
     {
         char name[MAX_PATH] = {};
@@ -51,7 +62,20 @@ public:
     {
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());  // always FALSE
     }
+    bool FlushData(const std::string& path) override
+    {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        const bool flushed = FlushFileBuffers(file) != FALSE;
+        CloseHandle(file);
+        return flushed;
+    }
     bool Replace(const std::string& from, const std::string& to) override
+    {
+        return ReplaceFileA(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr) != FALSE;
+    }
+    bool Move(const std::string& from, const std::string& to) override
     {
         return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     }
@@ -63,6 +87,21 @@ public:
     }
 };
 
+// Puts the written and flushed new file in the list file's place. An existing list file is
+// replaced (a read-only one refuses), and the new file takes its hidden and system attributes
+// first, which the replace does not carry over everywhere; with no list file yet, the new file is
+// moved there.
+bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls)
+{
+    DWORD old = 0;
+    if (!calls.Attributes(listPath, old)) return false;
+    if (old == INVALID_FILE_ATTRIBUTES) return calls.Move(temp, listPath);
+    if (old & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder has the list file's name
+    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    if (kept && !calls.SetAttributes(temp, kept)) return false;
+    return calls.Replace(temp, listPath);
+}
+
 } // namespace
 
 IListFileCalls& RealListFileCalls()
@@ -73,10 +112,13 @@ IListFileCalls& RealListFileCalls()
 
 bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries, IListFileCalls& calls)
 {
+    // A read-only list file refuses the delete as it refuses the replace: the list is then not saved.
     if (entries.empty()) return calls.Delete(listPath);
-    // The new file: in the list's folder (so the replace is a rename), named after the list.
+    // The new file: in the list's folder (so the replace is a rename), named after the list. The
+    // folder keeps its closing backslash, so that the root of a drive is "C:\", never "C:" (the
+    // drive's current folder).
     const size_t slash = listPath.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? "." : listPath.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "." : listPath.substr(0, slash + 1);
     const std::string prefix = listPath.substr(slash == std::string::npos ? 0 : slash + 1, 3);
     std::string temp;
     if (!calls.CreateTempFile(folder, prefix, temp)) return false;
@@ -84,15 +126,18 @@ bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFi
     for (size_t i = 0; i < entries.size() && written; ++i)
         written = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
     calls.Flush(temp);
-    if (written && calls.Replace(temp, listPath)) return true;
+    // The data reaches the disk before the name does: after a power cut the list file is never a
+    // name without its data.
+    if (written && calls.FlushData(temp) && PutInPlace(temp, listPath, calls)) return true;
     calls.Delete(temp);
     return false;
 }
 
-std::string LogoListNotSavedText(const std::string& listPath)
+std::string LogoListNotSavedText(const std::string& listPath, bool changed)
 {
-    return "The logo file list cannot be saved in\r\n" + listPath +
-           "\r\nThe changes made to the list in this session are lost.";
+    std::string text = "The logo file list cannot be saved in\r\n" + listPath;
+    if (changed) text += "\r\nThe changes made to the list in this session are lost.";
+    return text;
 }
 
 void DisplayLogoList(HWND listView, const std::vector<LogoEntryFields>& entries)

@@ -22,6 +22,11 @@ std::vector<LogoEntryFields> LoadLogoListFile(const std::string& listPath);
 class IListFileCalls {
 public:
     virtual ~IListFileCalls() = default;
+    // GetFileAttributesA: true with the attributes, or with INVALID_FILE_ATTRIBUTES when there is
+    // no such file; false when they cannot be read.
+    virtual bool Attributes(const std::string& path, DWORD& attributes) = 0;
+    // SetFileAttributesA.
+    virtual bool SetAttributes(const std::string& path, DWORD attributes) = 0;
     // GetTempFileNameA: creates an empty file of a new name in the folder; its path in path.
     virtual bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) = 0;
     // WriteIniValue.
@@ -29,8 +34,14 @@ public:
     // WritePrivateProfileStringA(NULL, NULL, NULL, path): the profile functions write out and drop
     // any copy of the file they keep.
     virtual void Flush(const std::string& path) = 0;
-    // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
+    // FlushFileBuffers on the file, opened for writing: its data is on the disk when this returns.
+    virtual bool FlushData(const std::string& path) = 0;
+    // ReplaceFileA(to, from), no backup: from takes the place of the existing file to, keeping to's
+    // attributes and security, in one step. Refused when to is read-only. (Wine keeps neither
+    // attributes nor security, and moves to aside before from takes its name.)
     virtual bool Replace(const std::string& from, const std::string& to) = 0;
+    // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
+    virtual bool Move(const std::string& from, const std::string& to) = 0;
     // DeleteFileA; true also when there is no such file.
     virtual bool Delete(const std::string& path) = 0;
 };
@@ -38,14 +49,17 @@ public:
 IListFileCalls& RealListFileCalls();
 
 // Replaces the list file by the entries, keys from 1 without gaps, in one step: the list is written
-// to a new file beside it, which then takes the list file's place, so a reader or another saving
-// program sees the old list or the new one whole. No entries delete the list file. False when the
-// list could not be saved; the old file, if any, is then left as it was. No other file is left.
+// to a new file beside it, whose data is flushed to the disk before it takes the list file's place,
+// so a reader, another saving program or a power cut sees the old list or the new one whole. The
+// list file keeps its hidden and system attributes. No entries delete the list file. False when the
+// list could not be saved (a read-only list file among the causes, also for no entries); the old
+// file, if any, is then left as it was. No other file is left.
 bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries,
                       IListFileCalls& calls = RealListFileCalls());
 
-// The message that tells the user that the list could not be saved in that file.
-std::string LogoListNotSavedText(const std::string& listPath);
+// The message that tells the user that the list could not be saved in that file; it says that the
+// session's changes are lost when the user changed the list.
+std::string LogoListNotSavedText(const std::string& listPath, bool changed);
 
 // Clears the report list view and adds one row per entry: position, title, size.
 void DisplayLogoList(HWND listView, const std::vector<LogoEntryFields>& entries);

@@ -1,7 +1,8 @@
 // The logo file list against real list files in the Wine prefix: loading once (ending at the first
 // empty value, dropping missing bitmaps and malformed values), saving once (the whole list written
-// beside the file, which it then replaces in one step; keys from 1 without gaps; a save that fails
-// reported, with the old file left as it was and no other file left), the operations, the report
+// beside the file and flushed to the disk, then put in its place in one step, keeping a hidden or
+// system list file so; keys from 1 without gaps; a save that fails reported, with the old file left
+// as it was and no other file left), the operations and whether they changed the list, the report
 // rows, and the INI routines.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
@@ -17,6 +18,7 @@
 
 using flarix_test::CTestFolder;
 using flarix_test::FileExists;
+using flarix_test::ReadAll;
 
 namespace {
 
@@ -45,6 +47,18 @@ protected:
         return lines;
     }
     std::unique_ptr<clsFiles> Open() { return std::make_unique<clsFiles>(kListName, folder.Path()); }
+    // Wine's ReplaceFile first moves the old file aside to an empty "rf*.tmp" file of its own, and
+    // leaves that file behind when the move is refused (Windows leaves nothing): removed here, on
+    // Wine only, so that what the save itself leaves is seen.
+    void RemoveWineAsideFiles()
+    {
+        const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        if (!ntdll || !GetProcAddress(ntdll, "wine_get_version")) return;
+        for (const std::string& name : folder.Names("rf*.tmp")) {
+            const std::string path = folder.Path() + "\\" + name;
+            if (ReadAll(path).empty()) DeleteFileA(path.c_str());
+        }
+    }
 
     CTestFolder folder;
 };
@@ -128,24 +142,40 @@ TEST_F(LogoFileList, ResetAndSaveDeletesTheListFile)
     EXPECT_FALSE(FileExists(ListPath()));
 }
 
-TEST_F(LogoFileList, SavingReplacesEveryOldKeyEvenOfAHiddenListFile)
+// The list file keeps its hidden and system attributes (which Wine's replace drops) and gets no others.
+TEST_F(LogoFileList, SavingReplacesEveryOldKeyAndKeepsAHiddenOrSystemListFileSo)
 {
     const std::string a = Bitmap("a.bmp");
-    for (int i = 1; i <= 4; ++i) Put("Logofile" + std::to_string(i), Value(a, "a.bmp|8|8|8"));
-    Put("Logofile9", "stale");
-    SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_HIDDEN);
-    {
-        auto list = Open();
-        ASSERT_EQ(list->xCount(), 4);
-        list->xRemove(1);
-        list->xRemove(1);
-        list->xRemove(1);
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (DWORD attributes : {DWORD(FILE_ATTRIBUTE_HIDDEN), DWORD(FILE_ATTRIBUTE_SYSTEM), kept,
+                             DWORD(FILE_ATTRIBUTE_NORMAL)}) {
+        SCOPED_TRACE(attributes);
+        for (int i = 1; i <= 4; ++i) Put("Logofile" + std::to_string(i), Value(a, "a.bmp|8|8|8"));
+        Put("Logofile9", "stale");
+        ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), attributes));
+        {
+            auto list = Open();
+            ASSERT_EQ(list->xCount(), 4);
+            list->xRemove(1);
+            list->xRemove(1);
+            list->xRemove(1);
+        }
+        EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
+        const DWORD now = GetFileAttributesA(ListPath().c_str());
+        ASSERT_NE(now, INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(now & kept, attributes & kept);
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(ListPath().c_str());
     }
-    EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
 }
 
-// The file calls of a save, passed on to the real ones; a value write (from the given one on: a
-// full disk) or the replace can be made to fail, and the files are looked at as the replace comes.
+// The file calls of a save, passed on to the real ones, each named in calls as it comes; a value
+// write (from the given one on: a full disk) or the last step (the replace, or the move when there
+// is no list file) can be made to fail, and the files are looked at as the last step comes. The
+// disk is modelled as keeping only flushed data: the new file's bytes are taken as durable when its
+// data is flushed, and read again at the last step. The temp file's folder is read as a path, as
+// the system reads it: "C:" alone names drive C's current folder.
 class CWatchedCalls : public IListFileCalls {
 public:
     explicit CWatchedCalls(std::function<void(const std::string& from)> atReplace = nullptr)
@@ -155,27 +185,82 @@ public:
     int failFromWrite = 0;  // 1-based; 0: none fails
     bool refuseReplace = false;
     int writes = 0;
-    std::string replacedFrom;
+    std::vector<std::string> calls;
+    std::string replacedFrom, tempPath;
+    std::vector<uint8_t> durable, atLastStep;  // the new file's flushed bytes; its bytes at the last step
 
+    bool Attributes(const std::string& path, DWORD& attributes) override
+    {
+        calls.push_back("Attributes");
+        return RealListFileCalls().Attributes(path, attributes);
+    }
+    bool SetAttributes(const std::string& path, DWORD attributes) override
+    {
+        calls.push_back("SetAttributes");
+        return RealListFileCalls().SetAttributes(path, attributes);
+    }
     bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
     {
-        return RealListFileCalls().CreateTempFile(folder, prefix, path);
+        calls.push_back("CreateTempFile");
+        char full[MAX_PATH] = {};
+        if (!GetFullPathNameA(folder.c_str(), MAX_PATH, full, nullptr)) return false;
+        const bool made = RealListFileCalls().CreateTempFile(full, prefix, path);
+        tempPath = path;
+        return made;
     }
     bool WriteValue(const std::string& path, const std::string& key, const std::string& value) override
     {
+        calls.push_back("WriteValue");
         ++writes;
         return (failFromWrite == 0 || writes < failFromWrite) && RealListFileCalls().WriteValue(path, key, value);
     }
-    void Flush(const std::string& path) override { RealListFileCalls().Flush(path); }
+    void Flush(const std::string& path) override
+    {
+        calls.push_back("Flush");
+        RealListFileCalls().Flush(path);
+    }
+    bool FlushData(const std::string& path) override
+    {
+        calls.push_back("FlushData");
+        if (!RealListFileCalls().FlushData(path)) return false;
+        durable = ReadAll(path);
+        return true;
+    }
     bool Replace(const std::string& from, const std::string& to) override
     {
-        replacedFrom = from;
-        if (m_atReplace) m_atReplace(from);
-        return !refuseReplace && RealListFileCalls().Replace(from, to);
+        calls.push_back("Replace");
+        return LastStep(from) && RealListFileCalls().Replace(from, to);
     }
-    bool Delete(const std::string& path) override { return RealListFileCalls().Delete(path); }
+    bool Move(const std::string& from, const std::string& to) override
+    {
+        calls.push_back("Move");
+        return LastStep(from) && RealListFileCalls().Move(from, to);
+    }
+    bool Delete(const std::string& path) override
+    {
+        calls.push_back("Delete");
+        return RealListFileCalls().Delete(path);
+    }
+    // Where the call of that name comes first and last; -1 when it does not come.
+    int First(const std::string& name) const
+    {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        return it == calls.end() ? -1 : (int)(it - calls.begin());
+    }
+    int Last(const std::string& name) const
+    {
+        const auto it = std::find(calls.rbegin(), calls.rend(), name);
+        return it == calls.rend() ? -1 : (int)(calls.rend() - it) - 1;
+    }
 
 private:
+    bool LastStep(const std::string& from)
+    {
+        replacedFrom = from;
+        atLastStep = ReadAll(from);
+        if (m_atReplace) m_atReplace(from);
+        return !refuseReplace;
+    }
     std::function<void(const std::string&)> m_atReplace;
 };
 
@@ -209,6 +294,31 @@ TEST_F(LogoFileList, SaveWritesTheWholeListBesideTheOldOneAndThenReplacesItInOne
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
 }
 
+// Only flushed data survives a power cut: the new file's data is flushed after the last value and
+// the profile functions' own flush, and the file that takes the list's place holds nothing more.
+TEST_F(LogoFileList, TheNewListIsOnTheDiskBeforeItTakesTheListFilesPlace)
+{
+    const std::string a = Bitmap("a.bmp");
+    const std::vector<LogoEntryFields> three = {{a, "a.bmp", 8, 8, 8}, {a, "a.bmp", 16, 8, 16}, {a, "a.bmp", 24, 8, 24}};
+    for (bool listThere : {true, false}) {
+        SCOPED_TRACE(listThere ? "a list file is there" : "no list file yet");
+        if (listThere) Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+        CWatchedCalls calls;
+        ASSERT_TRUE(SaveLogoListFile(ListPath(), three, calls));
+        const int flushed = calls.First("FlushData"), lastStep = calls.First(listThere ? "Replace" : "Move");
+        ASSERT_NE(flushed, -1) << "the new file's data is never flushed";
+        ASSERT_NE(lastStep, -1);
+        EXPECT_GT(flushed, calls.Last("WriteValue"));
+        EXPECT_GT(flushed, calls.Last("Flush"));
+        EXPECT_LT(flushed, lastStep);
+        EXPECT_EQ(calls.writes, 3);
+        ASSERT_FALSE(calls.atLastStep.empty());
+        EXPECT_EQ(calls.atLastStep, calls.durable) << "bytes that were never flushed take the list's place";
+        EXPECT_EQ(ReadAll(ListPath()), calls.durable);
+        DeleteFileA(ListPath().c_str());
+    }
+}
+
 TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
 {
     const std::string a = Bitmap("a.bmp"), b = Bitmap("b.bmp");
@@ -221,30 +331,45 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
             Put(oldList[i].substr(0, eq), oldList[i].substr(eq + 1));
         }
     };
+    const DWORD kReadOnly = FILE_ATTRIBUTE_READONLY, kHidden = FILE_ATTRIBUTE_HIDDEN;
     struct Case {
         const char* what;
         std::vector<LogoEntryFields> entries;
         bool folderTakesTheName, oldListThere, heldOpen, missingFolder;
         int failFromWrite;
         bool refuseReplace;
+        DWORD oldAttributes;  // of the old list; 0: as written
     };
     const Case cases[] = {
-        {"a folder has the list file's name", one, true, false, false, false, 0, false},
-        {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false},
-        {"the list's folder does not exist", one, false, false, false, true, 0, false},
+        {"a folder has the list file's name", one, true, false, false, false, 0, false, 0},
+        {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false, 0},
+        {"the list's folder does not exist", one, false, false, false, true, 0, false, 0},
         // Another program holds the list open without delete sharing: the system refuses the replace.
-        {"the old list is held open", one, false, true, true, false, 0, false},
-        {"the old list is held open, empty list", {}, false, true, true, false, 0, false},
-        {"the disk is full at the first value", one, false, true, false, false, 1, false},
-        {"the disk is full at the third value", {one[0], one[0], one[0], one[0]}, false, true, false, false, 3, false},
-        {"the replace is refused", one, false, true, false, false, 0, true},
+        {"the old list is held open", one, false, true, true, false, 0, false, 0},
+        {"the old list is held open, empty list", {}, false, true, true, false, 0, false, 0},
+        {"the disk is full at the first value", one, false, true, false, false, 1, false, 0},
+        {"the disk is full at the third value", {one[0], one[0], one[0], one[0]}, false, true, false, false, 3, false, 0},
+        {"the replace is refused", one, false, true, false, false, 0, true, 0},
+        // A read-only list file is neither replaced nor deleted.
+        {"the list file is read-only", one, false, true, false, false, 0, false, kReadOnly},
+        {"the list file is read-only, empty list", {}, false, true, false, false, 0, false, kReadOnly},
+        {"the list file is read-only and hidden", one, false, true, false, false, 0, false, kReadOnly | kHidden},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.folderTakesTheName) {
             ASSERT_TRUE(CreateDirectoryA(ListPath().c_str(), nullptr));
         }
-        if (c.oldListThere) putOldList();
+        std::vector<uint8_t> oldBytes;
+        DWORD oldAttributes = INVALID_FILE_ATTRIBUTES;
+        if (c.oldListThere) {
+            putOldList();
+            if (c.oldAttributes) {
+                ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), c.oldAttributes));
+            }
+            oldBytes = ReadAll(ListPath());
+            oldAttributes = GetFileAttributesA(ListPath().c_str());
+        }
         HANDLE held = INVALID_HANDLE_VALUE;
         if (c.heldOpen) {
             held = CreateFileA(ListPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -257,6 +382,7 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         const std::string path = c.missingFolder ? folder.Path() + "\\gone\\LogoFiles.ini" : ListPath();
         EXPECT_FALSE(SaveLogoListFile(path, c.entries, calls));
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        if (c.heldOpen) RemoveWineAsideFiles();
 
         // What was there is there as it was, and nothing else.
         if (c.folderTakesTheName) {
@@ -267,9 +393,12 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         std::vector<std::string> expected = {"a.bmp", "b.bmp"};
         if (c.oldListThere) {
             EXPECT_EQ(Section(), oldList);
+            EXPECT_EQ(ReadAll(ListPath()), oldBytes) << "byte for byte";
+            EXPECT_EQ(GetFileAttributesA(ListPath().c_str()), oldAttributes);
             expected.insert(expected.begin(), "LogoFiles.ini");
         }
         EXPECT_EQ(folder.Names(), expected);
+        SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(ListPath().c_str());
     }
 }
@@ -297,6 +426,17 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
     }
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"})) << "changed after Save";
 
+    // A Save that fails is not repeated at the end: the caller has told the user.
+    ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::vector<uint8_t> readOnly = ReadAll(ListPath());
+    {
+        auto list = Open();
+        list->xAdd(b, "b.bmp", 8, 8, 8);
+        EXPECT_FALSE(list->Save());
+        ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL));
+    }
+    EXPECT_EQ(ReadAll(ListPath()), readOnly) << "the end saved after a failed Save";
+
     // An empty list deletes the list file, and so reports success.
     {
         auto list = Open();
@@ -306,6 +446,70 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
         EXPECT_TRUE(list->Save()) << "no list file to delete";
     }
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+}
+
+// A program in the root of a drive has the folder "C:", and its list "C:\...": the new file is made
+// in the root beside the list, not in drive C's current folder.
+TEST_F(LogoFileList, AListInTheRootOfADriveIsWrittenBesideIt)
+{
+    const std::string a = Bitmap("a.bmp");
+    char name[64];
+    std::snprintf(name, sizeof name, "\\flxroot%lx.ini", (unsigned long)GetCurrentProcessId());
+    const std::string listPath = std::string("C:") + name;
+    char current[MAX_PATH] = {};
+    ASSERT_TRUE(GetCurrentDirectoryA(MAX_PATH, current));
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str())) << "drive C's current folder elsewhere";
+    for (bool listThere : {false, true}) {
+        SCOPED_TRACE(listThere ? "a list file is there" : "no list file yet");
+        CWatchedCalls calls;
+        EXPECT_TRUE(SaveLogoListFile(listPath, {{a, "a.bmp", 8, 8, 8}}, calls));
+        EXPECT_EQ(calls.tempPath.substr(0, calls.tempPath.find_last_of('\\') + 1), "C:\\");
+        EXPECT_EQ(SectionOf(listPath), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bmp"}));
+    }
+    SetCurrentDirectoryA(current);
+    EXPECT_TRUE(DeleteFileA(listPath.c_str()));
+}
+
+// Whether the user changed the list: loading is no change; an add, a remove or a reset that
+// changes the entries is, and stays one after a Save.
+TEST_F(LogoFileList, ChangedTellsAnAddRemoveOrResetSinceLoading)
+{
+    const std::string a = Bitmap("a.bmp");
+    Put("Logofile1", Value(a, "a.bmp|8|8|8"));
+    Put("Logofile2", Value(a, "a.bmp|8|8|8"));
+    struct Case {
+        const char* what;
+        std::function<void(clsFiles&)> step;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"loaded only", [](clsFiles&) {}, false},
+        {"saved only", [](clsFiles& l) { l.Save(); }, false},
+        {"an entry outside the list removed", [](clsFiles& l) { l.xRemove(3); }, false},
+        {"an entry added", [&](clsFiles& l) { l.xAdd(a, "a.bmp", 8, 8, 8); }, true},
+        {"an entry removed", [](clsFiles& l) { l.xRemove(2); }, true},
+        {"reset", [](clsFiles& l) { l.xReset(); }, true},
+        {"an entry added and saved", [&](clsFiles& l) { l.xAdd(a, "a.bmp", 8, 8, 8); l.Save(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto list = Open();
+            ASSERT_EQ(list->xCount(), 2);
+            c.step(*list);
+            EXPECT_EQ(list->Changed(), c.changed);
+            list->Save();
+        }
+        Put("Logofile1", Value(a, "a.bmp|8|8|8"));
+        Put("Logofile2", Value(a, "a.bmp|8|8|8"));
+        Put("Logofile3", "");
+    }
+    // A reset of an empty list changes nothing.
+    DeleteFileA(ListPath().c_str());
+    auto list = Open();
+    list->xReset();
+    EXPECT_FALSE(list->Changed());
 }
 
 TEST_F(LogoFileList, ValuesOfAnyLengthReadBackWhole)

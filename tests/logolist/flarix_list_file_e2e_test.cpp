@@ -1,8 +1,10 @@
 // The logo list tool's list file at close: two copies in one folder closed at the same moment leave
-// one of their two lists whole, and a list file that cannot be written is told before the end.
+// one of their two lists whole, and a list file that cannot be written (a folder in its place, a
+// read-only file) is told before the end, with the loss of the session's changes when there were any.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
 #include "logo_list_lines.h"
+#include "read_only_list_file.h"
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,8 @@ using namespace logo_list_test;
 namespace {
 
 const int kIconControl = 0x0440;  // the icon static of a message box
+const wchar_t kNotSaved[] = L"The logo file list cannot be saved in\r\nC:\\flxtool\\LogoFiles.ini";
+const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this session are lost.";
 
 // Two copies of the program; the fixture's helpers drive the one chosen with Drive.
 class FlarixListFile : public FlarixTool {
@@ -89,7 +93,8 @@ TEST_F(FlarixListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
 }
 
 // The list file's name taken by a folder while the program runs: the close says so, names the
-// file, and the program ends all the same; the folder is left as it was and no other file is left.
+// file (the list is unchanged: nothing is said to be lost), and the program ends all the same; the
+// folder is left as it was and no other file is left.
 TEST_F(FlarixListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 {
     WriteListOf(2);
@@ -105,12 +110,50 @@ TEST_F(FlarixListFile, AListFileThatCannotBeWrittenIsToldAtClose)
     EXPECT_TRUE(icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0)) << "an icon is shown";
     EXPECT_EQ(GetWindow(box, GW_OWNER), m_main) << "the window owns the message";
     const Box told = Answer(IDOK);
-    EXPECT_EQ(told.text, L"The logo file list cannot be saved in\r\nC:\\flxtool\\LogoFiles.ini\r\n"
-                         L"The changes made to the list in this session are lost.");
+    EXPECT_EQ(told.text, kNotSaved);
     EXPECT_EQ(told.title, kAppTitle);
     EXPECT_TRUE(m_process.WaitExit(30000)) << "the program did not end";
 
     EXPECT_TRUE(GetFileAttributesW(InFolder(L"LogoFiles.ini").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(InFolder(L"LogoFiles.ini").c_str())) << "the folder is empty";
     EXPECT_EQ(e2e::FolderNames(InFolder(L"")), (std::vector<std::wstring>{L"Flarix.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+}
+
+// A read-only list file is not replaced: the close says so, and says that the session's changes
+// are lost only when the user changed the list; the file is left as it was, and no other file.
+TEST_F(FlarixListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool reset;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"the list loaded and left unchanged", false, kNotSaved},
+        {"the list reset", true, std::wstring(kNotSaved) + kChangesLost},
+    };
+    const std::wstring list = InFolder(L"LogoFiles.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteListOf(2);
+        const ReadOnlyListFile readOnly(list);
+
+        Start();
+        ASSERT_EQ(RowCount(), 2);
+        if (c.reset) {
+            Click(IDC_FLX_CMDRESET);
+            Settle();
+            ASSERT_EQ(RowCount(), 0);
+        }
+        PostMessageW(m_main, WM_CLOSE, 0, 0);
+        const Box told = Answer(IDOK);
+        ASSERT_TRUE(told.found) << "no message at close";
+        EXPECT_EQ(told.text, c.text);
+        EXPECT_EQ(told.title, kAppTitle);
+        EXPECT_TRUE(m_process.WaitExit(30000)) << "the program did not end";
+
+        readOnly.ExpectUnchanged();
+        EXPECT_EQ(e2e::FolderNames(InFolder(L"")), (std::vector<std::wstring>{L"Flarix.exe", L"LogoFiles.ini",
+                                                                               L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    }
 }

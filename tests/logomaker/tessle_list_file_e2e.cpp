@@ -1,6 +1,8 @@
 // TessleMaker.exe's list file at close: two copies in one folder closed at the same moment leave one
-// of their two lists whole, and a list file that cannot be written is told before the end.
+// of their two lists whole, and a list file that cannot be written (a folder in its place, a
+// read-only file) is told before the end, with the loss of the session's changes when there were any.
 #include "logo_list_lines.h"
+#include "read_only_list_file.h"
 #include "tessle_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -13,6 +15,8 @@ using namespace logo_list_test;
 namespace {
 
 const int kIconControl = 0x0440;  // the icon static of a message box
+const wchar_t kNotSaved[] = L"The logo file list cannot be saved in\r\nC:\\tessle\\TessleFiles.ini";
+const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this session are lost.";
 
 // Bitmaps of 8 x 8 dots in the program's folder and the list file naming them; their values.
 std::vector<std::string> WriteListOf(Tessle& t, int count)
@@ -67,7 +71,8 @@ TEST(TessleListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
 }
 
 // The list file's name taken by a folder while the program runs: the close says so, names the
-// file, and the program ends all the same; the folder is left as it was and no other file is left.
+// file (the list is unchanged: nothing is said to be lost), and the program ends all the same; the
+// folder is left as it was and no other file is left.
 TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 {
     Tessle t;
@@ -85,12 +90,52 @@ TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
     EXPECT_TRUE(icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0)) << "an icon is shown";
     EXPECT_EQ(GetWindow(box, GW_OWNER), t.Main()) << "the window owns the message";
     const Box told = t.Answer(IDOK);
-    EXPECT_EQ(told.text, L"The logo file list cannot be saved in\r\nC:\\tessle\\TessleFiles.ini\r\n"
-                         L"The changes made to the list in this session are lost.");
+    EXPECT_EQ(told.text, kNotSaved);
     EXPECT_EQ(told.title, kAppTitle);
     EXPECT_TRUE(t.WaitExit(30000)) << "the program did not end";
 
     EXPECT_TRUE(GetFileAttributesW(list.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(list.c_str())) << "the folder is empty";
     EXPECT_EQ(e2e::FolderNames(kFolder), (std::vector<std::wstring>{L"TessleMaker.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+}
+
+// A read-only list file is not replaced: the close says so, and says that the session's changes
+// are lost only when the user changed the list; the file is left as it was, and no other file.
+TEST(TessleListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool removeOne;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"the list loaded and left unchanged", false, kNotSaved},
+        {"an entry removed", true, std::wstring(kNotSaved) + kChangesLost},
+    };
+    Tessle t;
+    const std::wstring list = Widen(t.ListFilePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteListOf(t, 2);
+        const ReadOnlyListFile readOnly(list);
+
+        ASSERT_TRUE(t.Start());
+        ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 2; }));
+        if (c.removeOne) {
+            t.SelectRow(1);
+            t.Click(IDC_CMDREMOVE_0);
+            ASSERT_TRUE(t.Answer(IDYES).found);
+            ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 1; }));
+        }
+        t.Click(IDC_CMDCLOSE);
+        const Box told = t.Answer(IDOK, 30000);
+        ASSERT_TRUE(told.found) << "no message at close";
+        EXPECT_EQ(told.text, c.text);
+        EXPECT_EQ(told.title, kAppTitle);
+        EXPECT_TRUE(t.WaitExit(30000)) << "the program did not end";
+
+        readOnly.ExpectUnchanged();
+        EXPECT_EQ(e2e::FolderNames(kFolder), (std::vector<std::wstring>{L"TessleFiles.ini", L"TessleMaker.exe",
+                                                                         L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    }
 }

@@ -1,0 +1,10 @@
+// Saving the logo file list at the unload of a logo tool's main window.
+#include "logo_list_unload.h"
+#include "msgbox.h"
+
+void SaveLogoListAtUnload(std::unique_ptr<clsFiles>& list, HWND owner, const std::string& appTitle)
+{
+    if (list && !list->Save())
+        MsgBox(owner, LogoListNotSavedText(list->ListPath(), list->Changed()), MB_OK | MB_ICONEXCLAMATION, appTitle);
+    list.reset();
+}
