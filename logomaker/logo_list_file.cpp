@@ -90,7 +90,8 @@ public:
 // Puts the written and flushed new file in the list file's place. An existing list file is
 // replaced (a read-only one refuses), and the new file takes its hidden and system attributes
 // first, which the replace does not carry over everywhere; with no list file yet, the new file is
-// moved there.
+// moved there. A list file that goes away while it is replaced (another copy of the tool saving at
+// the same moment moves it aside, say) leaves its place to the new file all the same.
 bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls)
 {
     DWORD old = 0;
@@ -99,7 +100,9 @@ bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileC
     if (old & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder has the list file's name
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     if (kept && !calls.SetAttributes(temp, kept)) return false;
-    return calls.Replace(temp, listPath);
+    if (calls.Replace(temp, listPath)) return true;
+    DWORD now = 0;
+    return calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES && calls.Move(temp, listPath);
 }
 
 } // namespace

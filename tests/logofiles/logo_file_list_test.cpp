@@ -319,6 +319,22 @@ TEST_F(LogoFileList, TheNewListIsOnTheDiskBeforeItTakesTheListFilesPlace)
     }
 }
 
+// Another copy of the tool that saves at the same moment may move the list file aside while this
+// one replaces it: the replace then finds no file, and the new list takes the free place.
+TEST_F(LogoFileList, AListFileThatGoesAwayWhileItIsReplacedLeavesItsPlaceToTheNewList)
+{
+    const std::string a = Bitmap("a.bmp");
+    Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+    SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CWatchedCalls calls([&](const std::string&) { DeleteFileA(ListPath().c_str()); });
+    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls));
+    EXPECT_NE(calls.First("Replace"), -1);
+    EXPECT_GT(calls.Last("Move"), calls.First("Replace"));
+    EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
+    EXPECT_EQ(GetFileAttributesA(ListPath().c_str()) & FILE_ATTRIBUTE_HIDDEN, (DWORD)FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+}
+
 TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
 {
     const std::string a = Bitmap("a.bmp"), b = Bitmap("b.bmp");
