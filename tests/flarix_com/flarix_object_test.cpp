@@ -8,6 +8,7 @@
 #include "module.h"
 #include "raw_call.h"
 #include "recording_printer.h"
+#include "stack_dispatch.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -184,38 +185,15 @@ TEST_F(FlarixObjectTest, NumbersArriveInEveryFormAClientPasses)
 
 // A script object: its default value (DISPID_VALUE, read as a property) is the given variant, or it
 // has none.
-class CValueObject : public IDispatch {
+class CValueObject : public dispatch_test::CStackDispatch {
 public:
     explicit CValueObject(const VARIANT* value) : m_value(value) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --m_refs; }  // lives on the test's stack
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
-    {
-        return DISP_E_UNKNOWNNAME;
-    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                      UINT*) override
     {
         if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !m_value) return DISP_E_MEMBERNOTFOUND;
         return result ? VariantCopy(result, const_cast<VARIANT*>(m_value)) : S_OK;
     }
-    ULONG m_refs = 1;
 
 private:
     const VARIANT* m_value;
