@@ -75,11 +75,11 @@ BOOL SetPrinterPortWithPrintUi(const char* port, UninstallerCalls& calls)
     return TRUE;
 }
 
-int ResetUsbPosPrinterPorts(UninstallerCalls& calls)
+UsbPosPrinters ResetUsbPosPrinterPorts(UninstallerCalls& calls)
 {
     g_nUsbPosPrinterCount = 0;
     std::vector<PrinterEntry> printers;
-    if (!calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers)) return -1;
+    if (!calls.EnumPrinters(PRINTER_ENUM_LOCAL, 0, printers)) return UsbPosPrinters::NotListed;
     for (const PrinterEntry& printer : printers) {
         if (printer.port != kUsbPosPort) continue;
         if (g_nUsbPosPrinterCount == kMaxUsbPosPrinters) {
@@ -88,9 +88,9 @@ int ResetUsbPosPrinterPorts(UninstallerCalls& calls)
         }
         g_UsbPosPrinterNames[g_nUsbPosPrinterCount++] = printer.name.c_str();
     }
-    if (g_nUsbPosPrinterCount == 0) return 0;
+    if (g_nUsbPosPrinterCount == 0) return UsbPosPrinters::None;
     SetPrinterPortWithPrintUi("LPT1:", calls);
-    return 1;
+    return UsbPosPrinters::Found;
 }
 
 int DeletePortMonitorKey()
@@ -121,9 +121,10 @@ void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(cons
     // spooler moves what is left, and a monitor whose port is still in use stays. A listing that
     // fails says nothing about the port: the monitor stays as well.
     const std::string notRemoved = std::string("The port monitor \"") + kPortMonitorName + "\" was not removed: ";
-    const int found = ResetUsbPosPrinterPorts(calls);
+    const UsbPosPrinters found = ResetUsbPosPrinterPorts(calls);
     std::vector<std::string> kept;
-    if (found == -1 || (found == 1 && !MoveRemainingUsbPosPrinters("LPT1:", calls, kept))) {
+    if (found == UsbPosPrinters::NotListed ||
+        (found == UsbPosPrinters::Found && !MoveRemainingUsbPosPrinters("LPT1:", calls, kept))) {
         ::OutputDebugStringA("Printers on USBPOS0 could not be listed; the port monitor is kept");
         tell((notRemoved + "the printers on its port " + kUsbPosPort + " could not be listed.").c_str());
         return;

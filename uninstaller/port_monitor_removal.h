@@ -35,10 +35,16 @@ void RemoveUsbPortMonitor(UninstallerCalls& calls, const std::function<void(cons
 // FALSE, with nothing moved and kept empty, when the spooler cannot list the printers.
 BOOL MoveRemainingUsbPosPrinters(const char* port, UninstallerCalls& calls, std::vector<std::string>& kept);
 
+// What the listing of the printers found on "USBPOS0".
+enum class UsbPosPrinters {
+    NotListed = -1,  // the spooler cannot list the printers: nothing is moved
+    None = 0,        // no printer is on the port
+    Found = 1,       // at least one printer is on the port
+};
+
 // Collects the printers on "USBPOS0" (at most 50; further ones are left for the spooler move) and
-// moves them to "LPT1:" through the printer UI. 1 when at least one was found, 0 when the listing
-// found none, -1 when the spooler cannot list the printers (nothing is moved).
-int ResetUsbPosPrinterPorts(UninstallerCalls& calls);
+// moves them to "LPT1:" through the printer UI.
+UsbPosPrinters ResetUsbPosPrinterPorts(UninstallerCalls& calls);
 
 // Moves every collected printer to port, one printer-UI process after the other; a printer whose
 // name the command cannot carry is left for the spooler move. FALSE when a process cannot be

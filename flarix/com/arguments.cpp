@@ -19,6 +19,41 @@ const VARIANT* Referenced(const VARIANT* v)
     return v;
 }
 
+// The value an argument (already past references to VARIANTs) stands for: the argument itself, or,
+// for an object, its default value (DISPID_VALUE read as a property, as the system's conversion
+// reads it), as far as objects nest (8 deep). A fetched value goes into held (the caller clears
+// it); value points at held or at the argument. DISP_E_TYPEMISMATCH for a null reference, a null
+// object, an object without a default value and objects nested deeper; E_OUTOFMEMORY.
+HRESULT ValueOf(const VARIANT* argument, VARIANT& held, const VARIANT*& value)
+{
+    const VARIANT* v = argument;
+    for (int depth = 0; v; ++depth) {
+        IDispatch* object = nullptr;
+        if (v->vt == VT_DISPATCH)
+            object = v->pdispVal;
+        else if (v->vt == (VT_DISPATCH | VT_BYREF))
+            object = *v->ppdispVal;
+        else {
+            value = v;
+            return S_OK;
+        }
+        if (!object || depth == 8) return DISP_E_TYPEMISMATCH;
+        VARIANT fetched;
+        VariantInit(&fetched);
+        DISPPARAMS none = {};
+        const HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                                          &fetched, nullptr, nullptr);
+        if (FAILED(hr)) {
+            VariantClear(&fetched);
+            return hr == E_OUTOFMEMORY ? hr : DISP_E_TYPEMISMATCH;
+        }
+        VariantClear(&held); // the object asked, when it was itself a fetched value
+        held = fetched;
+        v = Referenced(&held);
+    }
+    return DISP_E_TYPEMISMATCH;
+}
+
 // A floating-point NaN where a whole number is asked for. The system's conversion has no rule
 // for it (it may give any number), so the argument is refused as one that cannot be converted.
 bool NanForInteger(const VARIANT& v, VARTYPE target)
@@ -81,12 +116,18 @@ HRESULT CCallArguments::Read(const Operation& op, const DISPPARAMS& params, UINT
     for (size_t position = 0; position < op.count; ++position) {
         const UINT index = static_cast<UINT>(op.count - 1 - position); // the array holds them last first
         const Parameter& parameter = op.parameters[position];
-        const VARIANT* source = Referenced(&params.rgvarg[index]);
-        HRESULT hr = DISP_E_TYPEMISMATCH;
-        if (source && source->vt == VT_ERROR && source->scode == DISP_E_PARAMNOTFOUND)
-            hr = DISP_E_PARAMNOTFOUND;
-        else if (source && !NanForInteger(*source, parameter.type))
-            hr = VariantChangeType(&m_values[position], const_cast<VARIANT*>(source), 0, parameter.type);
+        const VARIANT* argument = Referenced(&params.rgvarg[index]);
+        VARIANT held;
+        VariantInit(&held);
+        const VARIANT* source = nullptr;
+        const bool missing = argument && argument->vt == VT_ERROR && argument->scode == DISP_E_PARAMNOTFOUND;
+        HRESULT hr = missing ? DISP_E_PARAMNOTFOUND : ValueOf(argument, held, source);
+        // The NaN rule holds for an object's default value as for a number passed itself.
+        if (SUCCEEDED(hr))
+            hr = NanForInteger(*source, parameter.type)
+                     ? DISP_E_TYPEMISMATCH
+                     : VariantChangeType(&m_values[position], const_cast<VARIANT*>(source), 0, parameter.type);
+        VariantClear(&held);
         if (hr == E_OUTOFMEMORY) return hr;
         if (FAILED(hr)) {
             if (argError) *argError = index;

@@ -1,6 +1,8 @@
 // End-to-end test support: processes, windows, message boxes, spooler, registry, files, screenshots.
 #include "e2e.h"
+#include "../support/folder_names.h"
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <winspool.h>
 #include <algorithm>
 #include <cstdio>
@@ -320,6 +322,13 @@ void Command(HWND dlg, int id, int code)
     PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)GetDlgItem(dlg, id));
 }
 
+LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, 30000, &result)) << "message " << msg;
+    return (LRESULT)result;
+}
+
 void SysCommand(HWND wnd, WPARAM cmd)
 {
     PostMessageW(wnd, WM_SYSCOMMAND, cmd, 0);
@@ -548,18 +557,7 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
 
 std::vector<std::wstring> FolderNames(const std::wstring& folder, const std::wstring& pattern)
 {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const bool separated = !folder.empty() && folder.back() == L'\\';
-    HANDLE find = FindFirstFileW((folder + (separated ? L"" : L"\\") + pattern).c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
+    return folder_test::FolderNames(folder, pattern);
 }
 
 bool PostListSelection(DWORD pid, HWND listView, int i)

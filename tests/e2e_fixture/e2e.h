@@ -70,6 +70,9 @@ void SetItemText(HWND dlg, int id, const wchar_t* text);
 void Click(HWND dlg, int id);
 // Posts WM_COMMAND (id, code) from the control to the dialog.
 void Command(HWND dlg, int id, int code = BN_CLICKED);
+// Sends a message to a window of another process and waits up to 30 s for the answer; a window
+// that does not answer in that time, or is gone, fails the test. The answer; 0 when none came.
+LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 // Sends WM_SYSCOMMAND to a window (posted).
 void SysCommand(HWND wnd, WPARAM cmd);
 int CheckState(HWND dlg, int id);

@@ -1,6 +1,6 @@
 // Scratch folders and whole-file helpers of the Windows tests.
 #include "test_folder.h"
-#include <algorithm>
+#include "folder_names.h"
 #include <windows.h>
 #include <cstdio>
 
@@ -21,17 +21,7 @@ CTestFolder::CTestFolder()
 
 std::vector<std::string> CTestFolder::Names(const std::string& pattern) const
 {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((m_path + "\\" + pattern).c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = fd.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    std::sort(names.begin(), names.end());
-    return names;
+    return folder_test::FolderNames(m_path, pattern);
 }
 
 CTestFolder::~CTestFolder()

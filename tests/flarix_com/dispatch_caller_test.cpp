@@ -1,6 +1,7 @@
 // CDispatchCaller against an IDispatch double: the DISPPARAMS it builds (order, types, values),
 // the write-back of by-reference arguments, the conversion of results, and failures.
 #include "dispatch_caller.h"
+#include "stack_dispatch.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@
 namespace {
 
 // An IDispatch that records what one Invoke received and answers as its test sets it up.
-class CDispatchDouble : public IDispatch {
+class CDispatchDouble : public dispatch_test::CStackDispatch {
 public:
     struct Seen {
         VARTYPE vt = VT_EMPTY;
@@ -28,23 +29,7 @@ public:
     WORD seenFlags = 0;
     UINT seenNamed = 99;
     std::vector<Seen> seen;  // in the array's order (last argument first)
-    LONG refs = 1;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++refs); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--refs); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* out,
                                      EXCEPINFO*, UINT* argErr) override
     {

@@ -8,10 +8,12 @@
 #include "module.h"
 #include "raw_call.h"
 #include "recording_printer.h"
+#include "stack_dispatch.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,9 +107,6 @@ TEST_F(FlarixObjectTest, BadCallsGiveTheirDispatchErrorsAndSendNothing)
         {"null name", 8, [](CRawCall& c, LONG*) { c.I4(0).Null(); }, DISP_E_TYPEMISMATCH, 0},
         {"text port", 8, [](CRawCall& c, LONG*) { c.Bstr(L"zero").Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
         {"object port", 8, [](CRawCall& c, LONG*) { c.NullDispatch().Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
-        {"NaN port", 8, [](CRawCall& c, LONG*) { c.R8(NAN).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
-        {"NaN flag", 7, [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).R8(NAN).I2(0).I2(0); },
-         DISP_E_TYPEMISMATCH, 2},
         {"16-bit overflow", 7,
          [](CRawCall& c, LONG* p) { c.RefI4(p).Bstr(L"P").I2(0).I4(40000).I2(0).I2(0); }, DISP_E_TYPEMISMATCH, 2},
         {"null reference", 8, [](CRawCall& c, LONG*) { c.RefI4(nullptr).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
@@ -183,39 +182,19 @@ TEST_F(FlarixObjectTest, NumbersArriveInEveryFormAClientPasses)
 }
 
 // A script object: its default value (DISPID_VALUE, read as a property) is the given variant, or it
-// has none.
-class CValueObject : public IDispatch {
+// has none. It counts how often it is asked, and answers no more than 100 times: an object that is
+// its own value then ends a caller that would follow it without end.
+class CValueObject : public dispatch_test::CStackDispatch {
 public:
     explicit CValueObject(const VARIANT* value) : m_value(value) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *out = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --m_refs; }  // lives on the test's stack
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
-    {
-        return DISP_E_UNKNOWNNAME;
-    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                                      UINT*) override
     {
+        if (++asked > 100) return DISP_E_EXCEPTION;
         if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !m_value) return DISP_E_MEMBERNOTFOUND;
         return result ? VariantCopy(result, const_cast<VARIANT*>(m_value)) : S_OK;
     }
-    ULONG m_refs = 1;
+    int asked = 0;
 
 private:
     const VARIANT* m_value;
@@ -256,6 +235,116 @@ TEST_F(FlarixObjectTest, ObjectsArriveAsTheirDefaultValue)
     EXPECT_EQ(1u, printer.jobs.size());
     VariantClear(&name);
     VariantClear(&flag);
+}
+
+// A NaN where a number is listed is refused in every form it comes in: 64-bit or 32-bit, by value
+// or by reference, and as the default value of an object (passed itself, by reference, inside a
+// script variable, or as the value of another object). Objects with a number as their default
+// value are taken as before.
+TEST_F(FlarixObjectTest, NanIsRefusedAsANumberInEveryFormAndAsAnObjectsValue)
+{
+    const auto number = [](VARTYPE type, double value) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = type;
+        if (type == VT_R4) v.fltVal = static_cast<float>(value);
+        if (type == VT_R8) v.dblVal = value;
+        if (type == VT_I4) v.lVal = static_cast<LONG>(value);
+        return v;
+    };
+    const auto holding = [](IDispatch* o) {  // the test's own reference: never cleared
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_DISPATCH;
+        v.pdispVal = o;
+        return v;
+    };
+    double nan8 = NAN;
+    float nan4 = NAN;
+    VARIANT nanVariable = number(VT_R8, NAN);
+    const VARIANT nanValue = number(VT_R8, NAN), nan4Value = number(VT_R4, NAN), zeroValue = number(VT_I4, 0),
+                  oneValue = number(VT_R8, 1.0);
+    CValueObject nanObject(&nanValue), nan4Object(&nan4Value), zeroObject(&zeroValue), oneObject(&oneValue);
+    IDispatch* nanObjectVariable = &nanObject;
+    IDispatch* zeroObjectVariable = &zeroObject;
+    VARIANT nanObjectInVariable = holding(&nanObject), oneObjectInVariable = holding(&oneObject);
+    const VARIANT nanObjectAsValue = holding(&nanObject);
+    VARIANT selfAsValue;
+    CValueObject outerObject(&nanObjectAsValue), selfObject(&selfAsValue);
+    selfAsValue = holding(&selfObject);
+
+    LONG port = 0;
+    const struct {
+        const char* what;
+        DISPID id;
+        std::function<void(CRawCall&)> build;
+        HRESULT expected;
+        UINT argError;  // index in the parameter array (last argument = 0)
+    } cases[] = {
+        // PrintSample's port, a VT_I4.
+        {"64-bit NaN", 8, [&](CRawCall& c) { c.R8(NAN).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"32-bit NaN", 8, [&](CRawCall& c) { c.R4(NAN).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"64-bit NaN by reference", 8, [&](CRawCall& c) { c.RefR8(&nan8).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"32-bit NaN by reference", 8, [&](CRawCall& c) { c.RefR4(&nan4).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"NaN in a script variable", 8, [&](CRawCall& c) { c.RefVariant(&nanVariable).Bstr(L"P"); },
+         DISP_E_TYPEMISMATCH, 1},
+        {"object whose value is NaN", 8, [&](CRawCall& c) { c.Dispatch(&nanObject).Bstr(L"P"); },
+         DISP_E_TYPEMISMATCH, 1},
+        {"object whose value is a 32-bit NaN", 8, [&](CRawCall& c) { c.Dispatch(&nan4Object).Bstr(L"P"); },
+         DISP_E_TYPEMISMATCH, 1},
+        {"object by reference whose value is NaN", 8,
+         [&](CRawCall& c) { c.RefDispatch(&nanObjectVariable).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"object in a script variable whose value is NaN", 8,
+         [&](CRawCall& c) { c.RefVariant(&nanObjectInVariable).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"object whose value is an object whose value is NaN", 8,
+         [&](CRawCall& c) { c.Dispatch(&outerObject).Bstr(L"P"); }, DISP_E_TYPEMISMATCH, 1},
+        {"object that is its own value", 8, [&](CRawCall& c) { c.Dispatch(&selfObject).Bstr(L"P"); },
+         DISP_E_TYPEMISMATCH, 1},
+        // SaveOptions' bottom logo, a VT_I2.
+        {"64-bit NaN flag", 7, [&](CRawCall& c) { c.RefI4(&port).Bstr(L"P").I2(0).R8(NAN).I2(0).I2(0); },
+         DISP_E_TYPEMISMATCH, 2},
+        {"32-bit NaN flag by reference", 7,
+         [&](CRawCall& c) { c.RefI4(&port).Bstr(L"P").I2(0).RefR4(&nan4).I2(0).I2(0); }, DISP_E_TYPEMISMATCH, 2},
+        {"object flag whose value is NaN", 7,
+         [&](CRawCall& c) { c.RefI4(&port).Bstr(L"P").I2(0).Dispatch(&nanObject).I2(0).I2(0); },
+         DISP_E_TYPEMISMATCH, 2},
+        {"object flag in a script variable whose value is NaN", 7,
+         [&](CRawCall& c) { c.RefI4(&port).Bstr(L"P").I2(0).RefVariant(&nanObjectInVariable).I2(0).I2(0); },
+         DISP_E_TYPEMISMATCH, 2},
+        // Objects with a number as their value.
+        {"object whose value is 0", 8, [&](CRawCall& c) { c.Dispatch(&zeroObject).Bstr(L"P"); }, S_OK, ~0u},
+        {"object by reference whose value is 0", 8,
+         [&](CRawCall& c) { c.RefDispatch(&zeroObjectVariable).Bstr(L"P"); }, S_OK, ~0u},
+        {"object flag in a script variable whose value is 1.0", 7,
+         [&](CRawCall& c) { c.RefI4(&port).Bstr(L"P").I2(0).RefVariant(&oneObjectInVariable).I2(0).I2(0); }, S_OK,
+         ~0u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t jobsBefore = printer.jobs.size();
+        CRawCall call;
+        c.build(call);
+        VARIANT result;
+        VariantInit(&result);
+        UINT argError = ~0u;
+        EXPECT_EQ(c.expected, call.Invoke(object, c.id, &result, &argError));
+        EXPECT_EQ(c.argError, argError);
+        if (c.expected == S_OK) {
+            EXPECT_EQ(VT_I4, result.vt);
+            EXPECT_EQ(0, result.lVal);
+            EXPECT_EQ(jobsBefore + 1, printer.jobs.size());
+        } else {
+            EXPECT_EQ(VT_EMPTY, result.vt);
+            EXPECT_EQ(jobsBefore, printer.jobs.size()) << "nothing is sent";
+        }
+        VariantClear(&result);
+    }
+    ASSERT_EQ(3u, printer.jobs.size());
+    EXPECT_EQ((std::vector<uint8_t>{0x1C, '(', 'V', 5, 0, 3, 0, 1, 0, 0}), printer.jobs[2].bytes);
+    EXPECT_EQ(0, port);
+    EXPECT_EQ(1, nanObject.refs);  // each object is released as often as it was taken
+    EXPECT_EQ(1, outerObject.refs);
+    EXPECT_LT(selfObject.asked, 100) << "nested objects are followed only so deep";
 }
 
 TEST_F(FlarixObjectTest, BitmapInfoIsWrittenBackIntoEveryKindOfVariable)

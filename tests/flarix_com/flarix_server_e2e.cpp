@@ -8,6 +8,7 @@
 #include "dispatch_caller.h"
 #include "e2e.h"
 #include "flarix_class.h"
+#include "logo_list_lines.h"
 #include "nv_decoder.h"
 #include "raw_call.h"
 #include "test_folder.h"
@@ -96,15 +97,8 @@ RunResult RunCaptured(const std::wstring& commandLine, const std::wstring& outpu
 std::string Line(const std::string& output, const std::string& name)
 {
     const std::string key = name + "=";
-    size_t at = 0;
-    while (at < output.size()) {
-        size_t end = output.find('\n', at);
-        if (end == std::string::npos) end = output.size();
-        std::string line = output.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : logo_list_test::FileLines(output))
         if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-        at = end + 1;
-    }
     return "(none)";
 }
 

@@ -22,6 +22,7 @@ public:
     CRawCall& I4(LONG value) { return Add(VT_I4, [&](VARIANT& v) { v.lVal = value; }); }
     CRawCall& I2(SHORT value) { return Add(VT_I2, [&](VARIANT& v) { v.iVal = value; }); }
     CRawCall& R8(double value) { return Add(VT_R8, [&](VARIANT& v) { v.dblVal = value; }); }
+    CRawCall& R4(float value) { return Add(VT_R4, [&](VARIANT& v) { v.fltVal = value; }); }
     CRawCall& Bstr(const std::wstring& text)  // may hold zero characters
     {
         return Add(VT_BSTR, [&](VARIANT& v) { v.bstrVal = SysAllocStringLen(text.data(), (UINT)text.size()); });
@@ -38,6 +39,11 @@ public:
     CRawCall& RefI4(LONG* variable) { return Add(VT_I4 | VT_BYREF, [&](VARIANT& v) { v.plVal = variable; }); }
     CRawCall& RefI2(SHORT* variable) { return Add(VT_I2 | VT_BYREF, [&](VARIANT& v) { v.piVal = variable; }); }
     CRawCall& RefR8(double* variable) { return Add(VT_R8 | VT_BYREF, [&](VARIANT& v) { v.pdblVal = variable; }); }
+    CRawCall& RefR4(float* variable) { return Add(VT_R4 | VT_BYREF, [&](VARIANT& v) { v.pfltVal = variable; }); }
+    CRawCall& RefDispatch(IDispatch** variable)
+    {
+        return Add(VT_DISPATCH | VT_BYREF, [&](VARIANT& v) { v.ppdispVal = variable; });
+    }
     CRawCall& RefBstr(BSTR* variable) { return Add(VT_BSTR | VT_BYREF, [&](VARIANT& v) { v.pbstrVal = variable; }); }
     CRawCall& RefVariant(VARIANT* variable)
     {

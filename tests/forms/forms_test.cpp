@@ -266,20 +266,30 @@ TEST(VbRules, ComboListIndexSetInCodeRunsClick)
     EXPECT_EQ("ORVEN Velor #3", combo.List(1));
 }
 
-TEST(VbRules, SliderMouseDownSeesTheValueBeforeThePressMovesTheThumb)
-{
+// A slider on a shown form whose MouseDown notes the slider's value, and a point on its channel
+// near the right end, where a left press pages the thumb to the right.
+class VbSlider : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Build = [&](TestForm& f) { slider.Create(f, 100, {720, 720, 3255, 615}, 0, 10); };
+        ASSERT_TRUE(form.Load());
+        form.Show();
+        slider.MouseDown = [&] { seen.push_back(slider.Value()); };
+        RECT channel;
+        slider.SendMessage(TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
+        at = MAKELPARAM(channel.right - 3, (channel.top + channel.bottom) / 2);
+    }
+
     CVbSlider slider;
     TestForm form;
-    form.Build = [&](TestForm& f) { slider.Create(f, 100, {720, 720, 3255, 615}, 0, 10); };
-    ASSERT_TRUE(form.Load());
-    form.Show();
-    slider.SetValue(5);
     std::vector<int> seen;
-    slider.MouseDown = [&] { seen.push_back(slider.Value()); };
-    // A press on the channel near its right end pages the thumb to the right.
-    RECT channel;
-    slider.SendMessage(TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
-    const LPARAM at = MAKELPARAM(channel.right - 3, (channel.top + channel.bottom) / 2);
+    LPARAM at = 0;
+};
+
+TEST_F(VbSlider, MouseDownSeesTheValueBeforeThePressMovesTheThumb)
+{
+    slider.SetValue(5);
     slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     slider.SendMessage(WM_LBUTTONUP, 0, at);
     ASSERT_EQ((std::vector<int>{5}), seen);
@@ -291,18 +301,8 @@ TEST(VbRules, SliderMouseDownSeesTheValueBeforeThePressMovesTheThumb)
 
 // VB's MouseDown comes for a press of any of the three buttons; the left one also pages the thumb
 // afterwards, the others leave it.
-TEST(VbRules, SliderMouseDownRunsOnceForAPressOfAnyButtonWithTheValueOfThatMoment)
+TEST_F(VbSlider, MouseDownRunsOnceForAPressOfAnyButtonWithTheValueOfThatMoment)
 {
-    CVbSlider slider;
-    TestForm form;
-    form.Build = [&](TestForm& f) { slider.Create(f, 100, {720, 720, 3255, 615}, 0, 10); };
-    ASSERT_TRUE(form.Load());
-    form.Show();
-    std::vector<int> seen;
-    slider.MouseDown = [&] { seen.push_back(slider.Value()); };
-    RECT channel;
-    slider.SendMessage(TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
-    const LPARAM at = MAKELPARAM(channel.right - 3, (channel.top + channel.bottom) / 2);
     struct Press {
         const char* button;
         UINT down, up;

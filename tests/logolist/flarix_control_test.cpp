@@ -2,6 +2,7 @@
 // and, in call order, each argument's type, its by-value or by-reference form and its value; values
 // the control writes back reach the caller's variables.
 #include "flarix_control.h"
+#include "stack_dispatch.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,28 +15,13 @@ struct Seen {
     long long number;   // VT_I2, VT_I4
 };
 
-class CRecordingDispatch : public IDispatch {
+class CRecordingDispatch : public dispatch_test::CStackDispatch {
 public:
     DISPID id = -1;
     std::vector<Seen> args;   // in call order
     VARIANT result{};         // what Invoke returns
     int32_t writeBackI4 = 0;  // written into every VT_I4 | VT_BYREF argument when non-zero
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *out = this;
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --m_refs; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { *n = 0; return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* out,
                                      EXCEPINFO*, UINT*) override
     {
@@ -61,9 +47,6 @@ public:
         if (out) VariantCopy(out, &result);
         return S_OK;
     }
-
-private:
-    ULONG m_refs = 1;
 };
 
 const VARTYPE I4 = VT_I4, I4Ref = VT_I4 | VT_BYREF, I2 = VT_I2, Bstr = VT_BSTR, BstrRef = VT_BSTR | VT_BYREF;

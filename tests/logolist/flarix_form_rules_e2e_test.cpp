@@ -23,12 +23,7 @@ std::string Value(const std::string& path, const std::string& title, int size, i
            std::to_string(width);
 }
 
-LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    DWORD_PTR result = 0;
-    EXPECT_TRUE(SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, 30000, &result)) << "message " << msg;
-    return (LRESULT)result;
-}
+using e2e::SendWithLimit;
 
 // The control's converted bitmaps of the process, "flx<pid in hex>-<n>.bmp" in the temp folder:
 // n of each one.

@@ -27,12 +27,7 @@ std::string UnixPath(const std::wstring& windowsPath)
     return out;
 }
 
-LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, 30000, &result);
-    return (LRESULT)result;
-}
+using e2e::SendWithLimit;
 
 } // namespace
 

@@ -23,12 +23,7 @@ std::vector<std::string> ListValues(const Tessle& t)
     return values;
 }
 
-LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    DWORD_PTR result = 0;
-    EXPECT_TRUE(SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, 30000, &result)) << "message " << msg;
-    return (LRESULT)result;
-}
+using e2e::SendWithLimit;
 
 void TerminateProgram(DWORD pid)
 {

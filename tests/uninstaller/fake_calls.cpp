@@ -71,7 +71,7 @@ BOOL FakeServices::QueryServiceStatus(SC_HANDLE, SERVICE_STATUS* status)
 
 BOOL FakeCalls::EnumPrinters(DWORD flags, DWORD bufferSize, std::vector<unmarvane::PrinterEntry>& out)
 {
-    if (emptyEnumerations.count(++m_enumerations)) {
+    if (failingEnumerations.count(++m_enumerations)) {
         Log("EnumPrinters " + std::to_string(flags) + " " + std::to_string(bufferSize));
         out.clear();
         return Fail(FALSE, RPC_S_SERVER_UNAVAILABLE);

@@ -72,7 +72,7 @@ public:
     bool realEnumeration = true;
     std::vector<unmarvane::PrinterEntry> printers;      // when realEnumeration is false
     BOOL enumResult = TRUE;
-    std::set<int> emptyEnumerations;                    // EnumPrinters calls (1: the first) that fail, with no printer
+    std::set<int> failingEnumerations;                  // EnumPrinters calls (1: the first) that fail: FALSE, no entries
     std::string defaultPrinter;                         // played when realDefaultPrinter is false
     bool realDefaultPrinter = true;
     DWORD defaultPrinterError = ERROR_FILE_NOT_FOUND;

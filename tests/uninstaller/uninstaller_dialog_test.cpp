@@ -186,7 +186,7 @@ TEST(RemovalSequence, DefaultPrinterMoveWithoutPrintersOnlyComplains)
         ASSERT_TRUE(family::SetDefault(c.defaultPrinter));
         DialogHarness h;
         h.calls.os.architecture = c.architecture;
-        h.calls.emptyEnumerations = {2};  // the list at start is the first, the move the second
+        h.calls.failingEnumerations = {2};  // the list at start is the first, the move the second
         std::wstring caption;
         std::vector<std::string> eventsAtBox;
         h.Run([&] {

@@ -481,7 +481,7 @@ TEST(ResetUsbPosPrinterPorts, MovesEveryPrinterOnTheUsbPortInOrder)
     calls.printers = {Printer("ORVEN KRM640", "Generic Text", "USBPOS0"), Printer("Kitchen", "Generic", "LPT1:"),
                       Printer("Other POS", "Other POS", "USBPOS0"), Printer("Lower", "Lower", "usbpos0"),
                       Printer("Longer", "Longer", "USBPOS01")};
-    EXPECT_EQ(1, ResetUsbPosPrinterPorts(calls));
+    EXPECT_EQ(UsbPosPrinters::Found, ResetUsbPosPrinterPorts(calls));
     EXPECT_EQ(2, g_nUsbPosPrinterCount);
     EXPECT_THAT(calls.EventsStartingWith("Run"),
                 ElementsAre("Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
@@ -494,7 +494,7 @@ TEST(ResetUsbPosPrinterPorts, MovesEveryPrinterOnTheUsbPortInOrder)
     FakeCalls none;
     none.realEnumeration = false;
     none.printers = {Printer("Kitchen", "Generic", "LPT1:")};
-    EXPECT_EQ(0, ResetUsbPosPrinterPorts(none));
+    EXPECT_EQ(UsbPosPrinters::None, ResetUsbPosPrinterPorts(none));
     EXPECT_EQ(0, g_nUsbPosPrinterCount);
     EXPECT_TRUE(none.EventsStartingWith("Run").empty());
 }
@@ -505,7 +505,7 @@ TEST(ResetUsbPosPrinterPorts, UnsafeNamesAreSkippedAndAtMostFiftyStored)
     calls.realEnumeration = false;
     calls.printers = {Printer("A \"quoted\" POS", "x", "USBPOS0"), Printer(std::string(200, 'L').c_str(), "x", "USBPOS0"),
                       Printer("Plain", "x", "USBPOS0")};
-    EXPECT_EQ(1, ResetUsbPosPrinterPorts(calls));
+    EXPECT_EQ(UsbPosPrinters::Found, ResetUsbPosPrinterPorts(calls));
     EXPECT_EQ(3, g_nUsbPosPrinterCount);
     EXPECT_THAT(calls.EventsStartingWith("Run"),
                 ElementsAre("Run rundll32 printui.dll,PrintUIEntry /Xs /n \"Plain\" PortName \"LPT1:\""));
@@ -513,7 +513,7 @@ TEST(ResetUsbPosPrinterPorts, UnsafeNamesAreSkippedAndAtMostFiftyStored)
     FakeCalls many;
     many.realEnumeration = false;
     for (int i = 0; i < 55; ++i) many.printers.push_back(Printer(("POS " + std::to_string(i)).c_str(), "x", "USBPOS0"));
-    EXPECT_EQ(1, ResetUsbPosPrinterPorts(many));
+    EXPECT_EQ(UsbPosPrinters::Found, ResetUsbPosPrinterPorts(many));
     EXPECT_EQ(50, g_nUsbPosPrinterCount);
     auto runs = many.EventsStartingWith("Run");
     ASSERT_EQ(50u, runs.size());
@@ -549,12 +549,32 @@ protected:
         return true;
     }
     void TearDown() override { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kKey); }
+
+    // Makes calls play these printers, with the monitor registered, on a processor of this kind;
+    // no file is deleted.
+    static void Play(FakeCalls& calls, std::vector<PrinterEntry> printers, int cpuKind)
+    {
+        calls.realEnumeration = false;
+        calls.realFileDeletion = false;
+        calls.printers = std::move(printers);
+        calls.monitorInstalled = 1;
+        g_nCpuKind = cpuKind;
+    }
+    // Runs the monitor removal; the messages it gives.
+    static std::vector<std::string> Remove(FakeCalls& calls)
+    {
+        std::vector<std::string> told;
+        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        return told;
+    }
+
+    // The deletions of the monitor's two files from the system folder, as the events log them.
+    const std::string mon = "DeleteFile " + SystemFolder() + "\\VLUSBMON.dll";
+    const std::string ui = "DeleteFile " + SystemFolder() + "\\VLUSBMONUI.dll";
 };
 
 TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
 {
-    const std::string sys = SystemFolder();
-    const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
     const struct {
         int cpuKind;
         int monitorInstalled;
@@ -569,14 +589,10 @@ TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
     for (const auto& c : cases) {
         SetUp();
         FakeCalls calls;
-        calls.realEnumeration = false;
-        calls.realFileDeletion = false;
+        Play(calls, {}, c.cpuKind);
         calls.monitorInstalled = c.monitorInstalled;
         calls.deleteMonitorResult = FALSE;  // a refusal changes nothing that follows
-        g_nCpuKind = c.cpuKind;
-        std::vector<std::string> told;
-        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
-        EXPECT_TRUE(told.empty()) << c.cpuKind;
+        EXPECT_TRUE(Remove(calls).empty()) << c.cpuKind;
         std::vector<std::string> changes;
         for (const auto& e : calls.events)
             if (e.rfind("EnumPrinters", 0) != 0) changes.push_back(e);
@@ -589,18 +605,11 @@ TEST_F(PortMonitorKey, RemovalOrderByProcessorKind)
 // printers still on the port, and then the monitor, its files and its key are removed.
 TEST_F(PortMonitorKey, ProcessThatCannotStartLeavesTheMovesToTheSpooler)
 {
-    const std::string sys = SystemFolder();
-    const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
     FakeCalls calls;
-    calls.realEnumeration = false;
-    calls.realFileDeletion = false;
-    calls.printers = {Printer("ORVEN KRM640", "Generic Text", "USBPOS0"), Printer("Other POS", "Other POS", "USBPOS0")};
+    Play(calls, {Printer("ORVEN KRM640", "Generic Text", "USBPOS0"), Printer("Other POS", "Other POS", "USBPOS0")}, 1);
     calls.runResult = FALSE;
-    calls.monitorInstalled = 1;
-    g_nCpuKind = 1;
     DebugOutputLog log;
-    std::vector<std::string> told;
-    RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+    const std::vector<std::string> told = Remove(calls);
     EXPECT_THAT(calls.events,
                 ElementsAre("EnumPrinters 2 0",
                             "Run rundll32 printui.dll,PrintUIEntry /Xs /n \"ORVEN KRM640\" PortName \"LPT1:\"",
@@ -616,8 +625,6 @@ TEST_F(PortMonitorKey, ProcessThatCannotStartLeavesTheMovesToTheSpooler)
 // spooler; no printer is left on the port when the monitor goes.
 TEST_F(PortMonitorKey, PrintersThePrinterUiLeavesAreMovedByTheSpoolerBeforeTheMonitorGoes)
 {
-    const std::string sys = SystemFolder();
-    const std::string mon = "DeleteFile " + sys + "\\VLUSBMON.dll", ui = "DeleteFile " + sys + "\\VLUSBMONUI.dll";
     const struct {
         const char* what;
         std::vector<std::string> names;
@@ -635,15 +642,12 @@ TEST_F(PortMonitorKey, PrintersThePrinterUiLeavesAreMovedByTheSpoolerBeforeTheMo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        std::vector<PrinterEntry> printers;
+        for (const std::string& name : c.names) printers.push_back(Printer(name.c_str(), "x", "USBPOS0"));
+        printers.push_back(Printer("Kitchen", "Kitchen", "LPT2:"));
         FakeCalls calls;
-        calls.realEnumeration = false;
-        calls.realFileDeletion = false;
-        for (const std::string& name : c.names) calls.printers.push_back(Printer(name.c_str(), "x", "USBPOS0"));
-        calls.printers.push_back(Printer("Kitchen", "Kitchen", "LPT2:"));
-        calls.monitorInstalled = 1;
-        g_nCpuKind = 0;
-        std::vector<std::string> told;
-        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        Play(calls, printers, 0);
+        const std::vector<std::string> told = Remove(calls);
         std::vector<std::string> moves;
         for (const std::string& name : c.names) moves.push_back("SetPrinterPort " + name + " LPT1:");
         EXPECT_EQ(moves, calls.EventsStartingWith("SetPrinterPort"));
@@ -659,16 +663,12 @@ TEST_F(PortMonitorKey, PrintersThePrinterUiLeavesAreMovedByTheSpoolerBeforeTheMo
 TEST_F(PortMonitorKey, APrinterThatCannotBeMovedKeepsTheMonitorAndIsNamed)
 {
     FakeCalls calls;
-    calls.realEnumeration = false;
-    calls.realFileDeletion = false;
-    calls.printers = {Printer("Till \"2\"", "x", "USBPOS0"), Printer("Plain", "x", "USBPOS0"),
-                      Printer("Locked POS", "x", "USBPOS0")};
+    Play(calls,
+         {Printer("Till \"2\"", "x", "USBPOS0"), Printer("Plain", "x", "USBPOS0"), Printer("Locked POS", "x", "USBPOS0")},
+         1);
     calls.setPortError = {{"Till \"2\"", ERROR_ACCESS_DENIED}, {"Locked POS", ERROR_ACCESS_DENIED}};
-    calls.monitorInstalled = 1;
-    g_nCpuKind = 1;
     DebugOutputLog log;
-    std::vector<std::string> told;
-    RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+    const std::vector<std::string> told = Remove(calls);
     EXPECT_THAT(calls.EventsStartingWith("SetPrinterPort"),
                 ElementsAre("SetPrinterPort Till \"2\" LPT1:", "SetPrinterPort Plain LPT1:",
                             "SetPrinterPort Locked POS LPT1:"));
@@ -698,15 +698,10 @@ TEST_F(PortMonitorKey, AListingThatFailsKeepsTheMonitorAndSaysSo)
         SCOPED_TRACE(c.what);
         SetUp();
         FakeCalls calls;
-        calls.realEnumeration = false;
-        calls.realFileDeletion = false;
-        calls.printers = {Printer("ORVEN KRM640", "x", "USBPOS0"), Printer("Kitchen", "Kitchen", "LPT2:")};
-        calls.emptyEnumerations = {c.failingListing};
-        calls.monitorInstalled = 1;
-        g_nCpuKind = 1;
+        Play(calls, {Printer("ORVEN KRM640", "x", "USBPOS0"), Printer("Kitchen", "Kitchen", "LPT2:")}, 1);
+        calls.failingEnumerations = {c.failingListing};
         DebugOutputLog log;
-        std::vector<std::string> told;
-        RemoveUsbPortMonitor(calls, [&](const char* text) { told.push_back(text); });
+        const std::vector<std::string> told = Remove(calls);
         EXPECT_EQ(c.events, calls.events);  // no spooler move, no DeleteMonitor, no file deleted
         EXPECT_TRUE(KeyExists());
         EXPECT_THAT(told, ElementsAre("The port monitor \"VLPOS Port Monitor\" was not removed: the printers on its "
