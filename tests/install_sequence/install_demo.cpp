@@ -1,17 +1,9 @@
-// Drives one install of "ORVEN KRM520" on "LPT1:" through the installer's windows, announcing each
-// dialog on standard output ("dialog <name>") and pausing so that a screenshot can be taken, then
-// prints the spooler's printers. Used by the run command on machines without a display.
+// Drives one install of "ORVEN KRM520" on "LPT1:" through the installer's windows, announcing a
+// picture of each dialog (tests/screenshots/shot.h), then prints the spooler's printers. Used by
+// the run command on machines without a display.
 #include "install_driver.h"
+#include "shot.h"
 #include <cstdio>
-
-namespace {
-void Announce(const char* name)
-{
-    std::printf("dialog %s\n", name);
-    std::fflush(stdout);
-    Sleep(2500);
-}
-}  // namespace
 
 int main()
 {
@@ -20,8 +12,8 @@ int main()
     HWND main = e2e::WaitDialog(kMainCaption, app.Id(), 30000);
     if (!main) {
         // A machine without printers: the installer says so first.
-        if (e2e::WaitMessageBox(app.Id(), 1000)) {
-            Announce("no-printer-message");
+        if (HWND box = e2e::WaitMessageBox(app.Id(), 1000)) {
+            shot::Shot("no-printer-message", box);
             e2e::AnswerMessageBox(app.Id());
             main = e2e::WaitDialog(kMainCaption, app.Id(), 30000);
         }
@@ -29,26 +21,26 @@ int main()
     }
     HWND list = e2e::Item(main, kList);
     e2e::WaitFor([&] { return e2e::ListCount(list) == 3; });
-    Announce("main");
+    shot::Shot("main", main);
     e2e::ClickListItem(list, 0);
-    Announce("main-checked");
+    shot::Shot("main-checked", main);
     e2e::Click(main, kInstall);
     HWND iface = e2e::WaitDialog(kInterfaceCaption, app.Id(), 30000);
     if (!iface) return 1;
-    Announce("interface");
+    shot::Shot("interface", iface);
     e2e::Click(iface, kParallel);
     e2e::WaitFor([&] { return e2e::ComboCount(e2e::Item(iface, kPortList)) > 0; });
     e2e::ChooseComboItem(iface, kPortList, 0);
-    Announce("interface-lpt1");
+    shot::Shot("interface-lpt1", iface);
     e2e::Click(iface, IDOK);
     HWND def = e2e::WaitDialog(kDefaultPrinterCaption, app.Id(), 60000);
     if (def) {
-        Announce("default-printer");
+        shot::Shot("default-printer", def);
         e2e::Click(def, IDOK);
     }
     HWND done = e2e::WaitDialog(kCompleteCaption, app.Id(), 60000);
     if (done) {
-        Announce("complete");
+        shot::Shot("complete", done);
         e2e::Click(done, IDOK);
     }
     app.WaitExit(30000);

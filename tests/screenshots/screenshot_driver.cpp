@@ -1,11 +1,11 @@
 // Drives the installer and the two logo tools to the states that the pictures in docs/ show, for
-// scripts/screenshots.sh. For each picture it prints "shot NAME LEFT TOP WIDTH HEIGHT" (the
-// window's rectangle on the screen) and waits for a line on standard input: the script's word that
-// the picture is taken. The logo tools list three of the sample bitmaps of logomaker/res/art (the
-// source folder comes from VELOR_SOURCE_DIR); the prefix has the printer "ORVEN KRM520" already.
+// scripts/screenshots.sh, and announces each picture of a window (shot.h). The logo tools list three
+// of the sample bitmaps of logomaker/res/art (the source folder comes from VELOR_SOURCE_DIR); the
+// prefix has the printer "ORVEN KRM520" already.
 #include "e2e.h"
 #include "flarix_ids.h"
 #include "install_driver.h"
+#include "shot.h"
 #include "tessle_support.h"
 #include <cstdio>
 #include <string>
@@ -24,19 +24,6 @@ const Logo kLogos[] = {
     {L"sample202.bmp", "thanks.bmp", 312, 96},
     {L"sample203.bmp", "paid.bmp", 168, 168},
 };
-
-// Announces a picture of the window and waits until the script has taken it.
-bool Shot(const char* name, HWND wnd)
-{
-    // Time for the last changes to be painted.
-    Sleep(1500);
-    RECT r{};
-    if (!GetWindowRect(wnd, &r)) return false;
-    std::printf("shot %s %ld %ld %ld %ld\n", name, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    std::fflush(stdout);
-    char answer[16];
-    return std::fgets(answer, sizeof answer, stdin) != nullptr;
-}
 
 // Copies the samples into the folder and writes the list file's section: the first logo first.
 bool ListLogos(const std::wstring& folder, const std::wstring& listFile)
@@ -68,7 +55,7 @@ bool Installer()
     e2e::ClickListItem(list, 0);
     e2e::Click(main, kInstall);
     HWND iface = e2e::WaitDialog(kInterfaceCaption, app.Id(), 30000);
-    return iface && Shot("interface-dialog", iface);
+    return iface && shot::Shot("interface-dialog", iface);
 }
 
 // The image maker's two tabs: the first listed logo shown, and the printer options.
@@ -78,7 +65,7 @@ bool TessleMaker()
     Tessle tool;
     if (!ListLogos(kFolder, Widen(tool.ListFilePath())) || !tool.Start()) return false;
     if (!e2e::WaitFor([&] { return tool.Rows() == 3 && tool.HasPicture(IDC_IMGLOGO1); }, 30000)) return false;
-    if (!Shot("tessle-maker-preview", tool.Main())) return false;
+    if (!shot::Shot("tessle-maker-preview", tool.Main())) return false;
     // The upload tab with the four printer options on, each showing its sample on the receipt.
     tool.ShowTab(1);
     for (int i = 0; i < 4; ++i) tool.Click(IDC_CHKPRINTERSET + i);
@@ -88,7 +75,7 @@ bool TessleMaker()
             return true;
         }))
         return false;
-    return Shot("tessle-maker-upload", tool.Main());
+    return shot::Shot("tessle-maker-upload", tool.Main());
 }
 
 // The logo list tool, the first listed logo shown.
@@ -108,7 +95,7 @@ bool Flarix()
         return bitmap != 0;
     };
     if (!e2e::WaitFor(shown, 30000)) return false;
-    return Shot("flarix-window", main);
+    return shot::Shot("flarix-window", main);
 }
 
 }  // namespace
