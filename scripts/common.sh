@@ -15,10 +15,11 @@ shown() {
 }
 
 # configure ARCH FOLDER [CMAKE-OPTION...]: configures a Windows build (i686 or x86_64, Release).
+# (A folder configured before has its toolchain already: cmake would warn that it is given again.)
 configure() {
   local arch="$1" build="$2"
   shift 2
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  cmake --no-warn-unused-cli -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-$arch.cmake" "$@" >/dev/null
 }
 

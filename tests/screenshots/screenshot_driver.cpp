@@ -75,6 +75,12 @@ bool TessleMaker()
             return true;
         }))
         return false;
+    // The last box clicked would keep the focus, and its focus rectangle is drawn or not as Wine's
+    // activation goes: the focus goes to the window itself, so that every picture is the same.
+    const DWORD toolThread = GetWindowThreadProcessId(tool.Main(), nullptr);
+    if (!AttachThreadInput(GetCurrentThreadId(), toolThread, TRUE)) return false;
+    SetFocus(tool.Main());
+    AttachThreadInput(GetCurrentThreadId(), toolThread, FALSE);
     return shot::Shot("tessle-maker-upload", tool.Main());
 }
 
