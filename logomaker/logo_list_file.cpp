@@ -90,8 +90,9 @@ public:
 // Puts the written and flushed new file in the list file's place. An existing list file is
 // replaced (a read-only one refuses), and the new file takes its hidden and system attributes
 // first, which the replace does not carry over everywhere; with no list file yet, the new file is
-// moved there. A list file that goes away while it is replaced (another copy of the tool saving at
-// the same moment moves it aside, say) leaves its place to the new file all the same.
+// moved there. A replace that leaves the list file's place empty leaves it to the new file all the
+// same: the list file went away meanwhile (another copy of the tool saving at the same moment moved
+// it aside, say), or the replace removed it but could not give its name to the new file.
 bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls)
 {
     DWORD old = 0;
@@ -101,8 +102,10 @@ bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileC
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     if (kept && !calls.SetAttributes(temp, kept)) return false;
     if (calls.Replace(temp, listPath)) return true;
+    const bool placeLeft = GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
     DWORD now = 0;
-    return calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES && calls.Move(temp, listPath);
+    if (!placeLeft && !(calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES)) return false;
+    return calls.Move(temp, listPath);
 }
 
 } // namespace

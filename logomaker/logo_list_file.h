@@ -38,7 +38,9 @@ public:
     virtual bool FlushData(const std::string& path) = 0;
     // ReplaceFileA(to, from), no backup: from takes the place of the existing file to, keeping to's
     // attributes and security, in one step. Refused when to is read-only. (Wine keeps neither
-    // attributes nor security, and moves to aside before from takes its name.)
+    // attributes nor security, and moves to aside before from takes its name.) A refusal leaves its
+    // error as the thread's last error: ERROR_UNABLE_TO_MOVE_REPLACEMENT when to is gone but from
+    // could not take its name.
     virtual bool Replace(const std::string& from, const std::string& to) = 0;
     // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
     virtual bool Move(const std::string& from, const std::string& to) = 0;

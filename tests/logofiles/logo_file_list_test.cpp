@@ -183,7 +183,8 @@ public:
     {
     }
     int failFromWrite = 0;  // 1-based; 0: none fails
-    bool refuseReplace = false;
+    bool refuseReplace = false;  // the replace and the move are refused
+    DWORD refuseReplaceOnly = 0; // when not 0, the replace alone is refused with this error
     int writes = 0;
     std::vector<std::string> calls;
     std::string replacedFrom, tempPath;
@@ -229,7 +230,12 @@ public:
     bool Replace(const std::string& from, const std::string& to) override
     {
         calls.push_back("Replace");
-        return LastStep(from) && RealListFileCalls().Replace(from, to);
+        if (!LastStep(from)) return false;
+        if (refuseReplaceOnly) {
+            SetLastError(refuseReplaceOnly);
+            return false;
+        }
+        return RealListFileCalls().Replace(from, to);
     }
     bool Move(const std::string& from, const std::string& to) override
     {
@@ -333,6 +339,36 @@ TEST_F(LogoFileList, AListFileThatGoesAwayWhileItIsReplacedLeavesItsPlaceToTheNe
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
     EXPECT_EQ(GetFileAttributesA(ListPath().c_str()) & FILE_ATTRIBUTE_HIDDEN, (DWORD)FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+}
+
+// A replace that removed the list file but could not give its name to the new one (as Windows
+// reports it, and as Wine's does when another copy's list took the place meanwhile): the new list
+// takes the place. Any other refusal leaves the list file as it was.
+TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
+{
+    const std::string a = Bitmap("a.bmp");
+    struct Case {
+        const char* what;
+        DWORD error;
+        bool listRemoved, saved;
+    };
+    const Case cases[] = {
+        {"the list file removed, the new one not renamed", ERROR_UNABLE_TO_MOVE_REPLACEMENT, true, true},
+        {"another copy's list in the place meanwhile", ERROR_UNABLE_TO_MOVE_REPLACEMENT, false, true},
+        {"refused, the list file still there", ERROR_ACCESS_DENIED, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+        CWatchedCalls calls([&](const std::string&) {
+            if (c.listRemoved) DeleteFileA(ListPath().c_str());
+        });
+        calls.refuseReplaceOnly = c.error;
+        EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls), c.saved);
+        EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        DeleteFileA(ListPath().c_str());
+    }
 }
 
 TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
