@@ -28,6 +28,8 @@ public:
 
     // 1: path by value; info, height and width (dots) by reference.
     bool GetBitmapInfo(const std::string& path, int32_t& info, int32_t& height, int32_t& width);
+    // 1: true when the control reads the bitmap now (at least 1 x 1 dots).
+    bool BitmapReads(const std::string& path) { return ::BitmapReads(m_caller, path); }
     // 1 for each path of an upload's file list, in order: the bitmaps with their sizes now.
     std::vector<ListedBitmap> ReadListedBitmaps(const std::string& fileList)
     {

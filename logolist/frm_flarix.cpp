@@ -356,9 +356,7 @@ void frmFlarix::ConvertSelectedItem()
         // No printed picture of another file or setting stays on show as if it were this one; the
         // original stays while its bitmap still reads.
         mstrImageFile.clear();
-        int32_t info = 0, height = 0, width = 0;
-        if (!m_flarix.GetBitmapInfo(source, info, height, width) || width <= 0 || height <= 0)
-            imgLogo.ClearPicture();
+        if (!m_flarix.BitmapReads(source)) imgLogo.ClearPicture();
         if (!m_quietConversion)
             MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
                    gstrAppTitle);

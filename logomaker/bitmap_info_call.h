@@ -15,6 +15,9 @@ constexpr DISPID kGetBitmapInfoId = 1;
 bool CallGetBitmapInfo(CDispatchCaller& control, const std::string& path, int32_t& info, int32_t& height,
                        int32_t& width);
 
+// True when the control reads the bitmap now: the call succeeds with a size of at least 1 x 1.
+bool BitmapReads(CDispatchCaller& control, const std::string& path);
+
 // The bitmaps of an upload's file list ("path|path|...|"), in order, with their sizes as the
 // control reads them now (0 x 0 where it cannot, or the call fails).
 std::vector<ListedBitmap> ReadListedBitmaps(CDispatchCaller& control, const std::string& fileList);

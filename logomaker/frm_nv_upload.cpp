@@ -384,9 +384,7 @@ void frmNVUpload::ConvertSelectedItem()
         // No printed picture of another file or setting stays on show as if it were this one; the
         // original stays while its bitmap still reads.
         mstrImageFile.clear();
-        int32_t info = 0, height = 0, width = 0;
-        if (!CallGetBitmapInfo(Flarix, source, info, height, width) || width <= 0 || height <= 0)
-            imgLogo.ClearPicture();
+        if (!BitmapReads(Flarix, source)) imgLogo.ClearPicture();
         if (!m_quietConversion)
             MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
                    gstrAppTitle);
