@@ -35,9 +35,10 @@ bool CompressionAllowed(int32_t bitCount, uint32_t compression, bool topDown)
 }
 
 // The checks on the first bytes of the file (data, zero-filled past the file's end) and its size.
-BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l)
+BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l, BmpClaims& c)
 {
-    if (size < kFileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M') return BmpError::NotBmp;
+    c.signature = size >= 2 && data[0] == 'B' && data[1] == 'M';
+    if (size < kFileHeaderSize + 4 || !c.signature) return BmpError::NotBmp;
     const uint32_t offBits = U32(data + 10);
     const uint32_t headerSize = U32(data + 14);
     const uint8_t* h = data + kFileHeaderSize;
@@ -64,6 +65,12 @@ BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l)
     } else {
         return BmpError::BadHeader;
     }
+    c.sizeRead = c.formRead = true;
+    c.width = width;
+    c.height = rawHeight < 0 ? -rawHeight : rawHeight;
+    c.bitCount = l.info.bitCount;
+    c.compression = l.info.compression;
+    c.topDown = rawHeight < 0;
     if (planes != 1) return BmpError::BadHeader;
     const int32_t bpp = l.info.bitCount;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
@@ -109,16 +116,21 @@ BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l)
 
 } // namespace
 
-BmpError ReadBmpLayout(IByteSource& file, BmpLayout& layout)
+BmpError ReadBmpLayout(IByteSource& file, BmpLayout& layout, BmpClaims* claims)
 {
+    BmpClaims c;
     uint8_t head[kLargestHeaders] = {};
     const uint64_t size = file.Size();
     const size_t got = (size_t)std::min<uint64_t>(size, sizeof head);
-    if (!file.ReadAt(0, head, got)) return BmpError::Truncated;
+    if (!file.ReadAt(0, head, got)) {
+        if (claims) *claims = c;
+        return BmpError::Truncated;
+    }
     BmpLayout l;
     l.fileSize = size;
-    const BmpError e = Parse(head, size, l);
+    const BmpError e = Parse(head, size, l, c);
     if (e == BmpError::None) layout = l;
+    if (claims) *claims = c;
     return e;
 }
 

@@ -44,8 +44,21 @@ struct BmpLayout {
     bool RunLength() const { return info.compression == kBiRle8 || info.compression == kBiRle4; }
 };
 
+// What the headers say, as far as they were read before a check failed: what a message on a
+// refused file can name (the size it claims, its bit depth and compression).
+struct BmpClaims {
+    bool signature = false; // the file starts with "BM"
+    bool sizeRead = false;  // width and height were read
+    int64_t width = 0;
+    int64_t height = 0;     // positive
+    bool formRead = false;  // bitCount and compression were read
+    int32_t bitCount = 0;
+    uint32_t compression = 0;
+    bool topDown = false;
+};
+
 // Reads and checks the headers; for uncompressed pixels also that the file holds every row (the
-// last one may lack its padding). Reads no pixel.
-BmpError ReadBmpLayout(IByteSource& file, BmpLayout& layout);
+// last one may lack its padding). Reads no pixel. claims, when given, is filled also on failure.
+BmpError ReadBmpLayout(IByteSource& file, BmpLayout& layout, BmpClaims* claims = nullptr);
 
 } // namespace flarix

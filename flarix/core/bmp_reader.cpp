@@ -12,11 +12,11 @@ constexpr uint64_t kRawBandBytes = 256 * 1024; // file bytes read at once, at le
 
 } // namespace
 
-BmpError CBmpBandReader::Open(IByteSource& file)
+BmpError CBmpBandReader::Open(IByteSource& file, BmpClaims* claims)
 {
     m_file = &file;
     m_rle.reset();
-    BmpError e = ReadBmpLayout(file, m_layout);
+    BmpError e = ReadBmpLayout(file, m_layout, claims);
     if (e != BmpError::None) return e;
     if (!m_decoder.Init(file, m_layout)) return BmpError::Truncated;
     if (m_layout.RunLength()) {

@@ -23,8 +23,8 @@ constexpr size_t kMaxBmpFileBytes = (size_t)kMaxImagePixels * 4 + 65536;
 class CBmpBandReader : public IGreyRows {
 public:
     // Checks the headers (and all of the run-length data of a compressed file) and reads the
-    // palette. The file must outlive the reader.
-    BmpError Open(IByteSource& file);
+    // palette. The file must outlive the reader. claims: what the headers say, also on failure.
+    BmpError Open(IByteSource& file, BmpClaims* claims = nullptr);
     const BmpInfo& Info() const { return m_layout.info; }
 
     int32_t Width() const override { return m_layout.info.width; }

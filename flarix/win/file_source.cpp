@@ -10,17 +10,23 @@ CFileSource::~CFileSource()
     if (m_file) CloseHandle(m_file);
 }
 
-bool CFileSource::Open(const std::string& path, uint64_t maxBytes)
+CFileSource::OpenResult CFileSource::Open(const std::string& path, uint64_t maxBytes, uint32_t* systemError)
 {
-    if (m_file || path.empty()) return false;
+    const auto failed = [systemError](DWORD error) {
+        if (systemError) *systemError = error;
+        return OpenResult::NotOpened;
+    };
+    if (m_file) return failed(ERROR_BUSY);
+    if (path.empty()) return failed(ERROR_FILE_NOT_FOUND);
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
     m_file = file;
     LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || (uint64_t)size.QuadPart > maxBytes) return false;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return failed(GetLastError());
     m_size = (uint64_t)size.QuadPart;
-    return true;
+    if (m_size > maxBytes) return OpenResult::TooLarge;
+    return OpenResult::Opened;
 }
 
 bool CFileSource::ReadAt(uint64_t offset, uint8_t* data, size_t size)

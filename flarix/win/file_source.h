@@ -14,8 +14,10 @@ public:
     CFileSource(const CFileSource&) = delete;
     CFileSource& operator=(const CFileSource&) = delete;
 
-    // False when the file cannot be opened or holds more than maxBytes.
-    bool Open(const std::string& path, uint64_t maxBytes);
+    enum class OpenResult { Opened, NotOpened, TooLarge };
+    // NotOpened (with the system's error code in systemError) when the file cannot be opened,
+    // TooLarge when it holds more than maxBytes (Size() then tells how many).
+    OpenResult Open(const std::string& path, uint64_t maxBytes, uint32_t* systemError = nullptr);
     uint64_t Size() const override { return m_size; }
     bool ReadAt(uint64_t offset, uint8_t* data, size_t size) override;
 

@@ -7,6 +7,7 @@
 #include "core/mono_bmp_writer.h"
 #include "core/nv_commands.h"
 #include "core/nv_limits.h"
+#include "win/bitmap_file.h"
 #include "win/file_source.h"
 #include <new>
 
@@ -25,7 +26,7 @@ const char kDocSample[] = "Flarix sample print";
 // control reads.
 bool OpenBitmap(const std::string& path, CFileSource& file, CBmpBandReader& reader)
 {
-    return file.Open(path, kMaxBmpFileBytes) && reader.Open(file) == BmpError::None;
+    return OpenBitmapFile(path, file, reader).fault == BitmapFault::None;
 }
 
 // Runs an operation; memory exhaustion becomes a status instead of an exception.
@@ -54,7 +55,9 @@ void CFlarix::GetBitmapInfo(const std::string& bitmapPath, int32_t& info, int32_
     try {
         CFileSource file;
         BmpInfo bi;
-        if (!file.Open(bitmapPath, kMaxBmpFileBytes) || ReadBmpInfo(file, bi) != BmpError::None) return;
+        if (file.Open(bitmapPath, kMaxBmpFileBytes) != CFileSource::OpenResult::Opened ||
+            ReadBmpInfo(file, bi) != BmpError::None)
+            return;
         info = bi.bitCount;
         height = bi.height;
         width = bi.width;

@@ -200,4 +200,24 @@ std::vector<uint8_t> MakeWhiteRleBmp(int width, int height)
     return MakeBmp(Pattern(width, height, {kWhite}), form);
 }
 
+std::vector<uint8_t> MakeWhite1BitBmp(int width, int height)
+{
+    BmpForm form;
+    form.bitCount = 1;
+    form.palette = {kWhite, kBlack};
+    std::vector<uint8_t> b = MakeBmp(Pattern(1, 1, {kWhite}), form);  // its headers, then one row
+    const auto set32 = [&b](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = (uint8_t)(v >> (8 * i));
+    };
+    const uint32_t offBits = b[10] | (b[11] << 8) | (b[12] << 16) | ((uint32_t)b[13] << 24);
+    const uint32_t data = ((uint32_t)width + 31) / 32 * 4 * (uint32_t)height;
+    b.resize(offBits);
+    b.resize(offBits + data, 0);  // index 0, white
+    set32(2, offBits + data);
+    set32(18, (uint32_t)width);
+    set32(22, (uint32_t)height);
+    set32(34, data);
+    return b;
+}
+
 } // namespace flarix_test

@@ -52,4 +52,7 @@ std::vector<uint8_t> MakeBmp24(const Picture& picture);
 // A white width x height bitmap in RLE8: small on disk whatever its size in dots.
 std::vector<uint8_t> MakeWhiteRleBmp(int width, int height);
 
+// A white width x height bitmap of one bit per pixel, made without a picture in memory.
+std::vector<uint8_t> MakeWhite1BitBmp(int width, int height);
+
 } // namespace flarix_test

@@ -1,9 +1,11 @@
 // The BMP reader: every form Windows writes decodes to the same greys; malformed files are refused
 // with their reason and never read out of bounds (the native build runs this under ASan/UBSan).
 #include "bmp_fixture.h"
+#include "core/bitmap_fault.h"
 #include "core/bmp_reader.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace flarix;
@@ -154,47 +156,48 @@ struct BadCase {
     const char* name;
     std::vector<uint8_t> (*make)();
     BmpError expected;
+    BitmapFault fault; // the cause a user is told
 };
 
 const BadCase kBad[] = {
-    {"empty", [] { return std::vector<uint8_t>(); }, BmpError::NotBmp},
-    {"signature_only", [] { return std::vector<uint8_t>{'B', 'M'}; }, BmpError::NotBmp},
-    {"wrong_signature", [] { auto b = Good24(); b[1] = 'A'; return b; }, BmpError::NotBmp},
-    {"info_header_cut", [] { auto b = Good24(); b.resize(30); return b; }, BmpError::Truncated},
-    {"os2_v2_header_size", [] { auto b = Good24(); Set32(b, 14, 64); return b; }, BmpError::BadHeader},
-    {"zero_header_size", [] { auto b = Good24(); Set32(b, 14, 0); return b; }, BmpError::BadHeader},
-    {"two_planes", [] { auto b = Good24(); Set16(b, 26, 2); return b; }, BmpError::BadHeader},
-    {"two_bits_per_pixel", [] { auto b = Good24(); Set16(b, 28, 2); return b; }, BmpError::Unsupported},
-    {"zero_bits_per_pixel", [] { auto b = Good24(); Set16(b, 28, 0); return b; }, BmpError::Unsupported},
-    {"jpeg_compression", [] { auto b = Good24(); Set32(b, 30, 4); return b; }, BmpError::Unsupported},
-    {"rle8_on_24_bits", [] { auto b = Good24(); Set32(b, 30, 1); return b; }, BmpError::Unsupported},
-    {"rle8_top_down", [] { auto b = Good8Rle(); Set32(b, 22, (uint32_t)-4); return b; }, BmpError::Unsupported},
-    {"zero_width", [] { auto b = Good24(); Set32(b, 18, 0); return b; }, BmpError::BadDimensions},
-    {"negative_width", [] { auto b = Good24(); Set32(b, 18, (uint32_t)-5); return b; }, BmpError::BadDimensions},
-    {"zero_height", [] { auto b = Good24(); Set32(b, 22, 0); return b; }, BmpError::BadDimensions},
-    {"most_negative_height", [] { auto b = Good24(); Set32(b, 22, 0x80000000u); return b; }, BmpError::BadDimensions},
-    {"enormous_width", [] { auto b = Good24(); Set32(b, 18, 0x7FFFFFFF); return b; }, BmpError::BadDimensions},
-    {"too_many_pixels", [] { auto b = Good24(); Set32(b, 18, 9000); Set32(b, 22, 9000); return b; }, BmpError::BadDimensions},
-    {"pixels_cut", [] { auto b = Good24(); b.resize(b.size() - 4); return b; }, BmpError::Truncated},
-    {"claims_more_rows", [] { auto b = Good24(); Set32(b, 22, 4); return b; }, BmpError::Truncated},
-    {"offset_past_end", [] { auto b = Good24(); Set32(b, 10, (uint32_t)b.size() + 1); return b; }, BmpError::BadHeader},
-    {"offset_inside_header", [] { auto b = Good24(); Set32(b, 10, 20); return b; }, BmpError::BadHeader},
+    {"empty", [] { return std::vector<uint8_t>(); }, BmpError::NotBmp, BitmapFault::NotBitmap},
+    {"signature_only", [] { return std::vector<uint8_t>{'B', 'M'}; }, BmpError::NotBmp, BitmapFault::Damaged},
+    {"wrong_signature", [] { auto b = Good24(); b[1] = 'A'; return b; }, BmpError::NotBmp, BitmapFault::NotBitmap},
+    {"info_header_cut", [] { auto b = Good24(); b.resize(30); return b; }, BmpError::Truncated, BitmapFault::Damaged},
+    {"os2_v2_header_size", [] { auto b = Good24(); Set32(b, 14, 64); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
+    {"zero_header_size", [] { auto b = Good24(); Set32(b, 14, 0); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
+    {"two_planes", [] { auto b = Good24(); Set16(b, 26, 2); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
+    {"two_bits_per_pixel", [] { auto b = Good24(); Set16(b, 28, 2); return b; }, BmpError::Unsupported, BitmapFault::Unsupported},
+    {"zero_bits_per_pixel", [] { auto b = Good24(); Set16(b, 28, 0); return b; }, BmpError::Unsupported, BitmapFault::Unsupported},
+    {"jpeg_compression", [] { auto b = Good24(); Set32(b, 30, 4); return b; }, BmpError::Unsupported, BitmapFault::Unsupported},
+    {"rle8_on_24_bits", [] { auto b = Good24(); Set32(b, 30, 1); return b; }, BmpError::Unsupported, BitmapFault::Unsupported},
+    {"rle8_top_down", [] { auto b = Good8Rle(); Set32(b, 22, (uint32_t)-4); return b; }, BmpError::Unsupported, BitmapFault::Unsupported},
+    {"zero_width", [] { auto b = Good24(); Set32(b, 18, 0); return b; }, BmpError::BadDimensions, BitmapFault::Damaged},
+    {"negative_width", [] { auto b = Good24(); Set32(b, 18, (uint32_t)-5); return b; }, BmpError::BadDimensions, BitmapFault::Damaged},
+    {"zero_height", [] { auto b = Good24(); Set32(b, 22, 0); return b; }, BmpError::BadDimensions, BitmapFault::Damaged},
+    {"most_negative_height", [] { auto b = Good24(); Set32(b, 22, 0x80000000u); return b; }, BmpError::BadDimensions, BitmapFault::TooManyPixels},
+    {"enormous_width", [] { auto b = Good24(); Set32(b, 18, 0x7FFFFFFF); return b; }, BmpError::BadDimensions, BitmapFault::TooManyPixels},
+    {"too_many_pixels", [] { auto b = Good24(); Set32(b, 18, 9000); Set32(b, 22, 9000); return b; }, BmpError::BadDimensions, BitmapFault::TooManyPixels},
+    {"pixels_cut", [] { auto b = Good24(); b.resize(b.size() - 4); return b; }, BmpError::Truncated, BitmapFault::Damaged},
+    {"claims_more_rows", [] { auto b = Good24(); Set32(b, 22, 4); return b; }, BmpError::Truncated, BitmapFault::Damaged},
+    {"offset_past_end", [] { auto b = Good24(); Set32(b, 10, (uint32_t)b.size() + 1); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
+    {"offset_inside_header", [] { auto b = Good24(); Set32(b, 10, 20); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
     {"palette_cut", [] {
          auto b = MakeBmp(Pattern(2, 1, kFive), Form(8, false, Header::Info, Pixels::Rgb, kPalette256));
          b.resize(14 + 40 + 100);
          return b;
-     }, BmpError::Truncated},
+     }, BmpError::Truncated, BitmapFault::Damaged},
     {"fields_masks_cut", [] {
          auto b = MakeBmp(Pattern(1, 1, kFive), Form(16, false, Header::Info, Pixels::BitFields, {}, 0xF800, 0x07E0, 0x1F));
          b.resize(14 + 40 + 6);
          return b;
-     }, BmpError::Truncated},
-    {"rle_without_end", [] { auto b = Good8Rle(); b.resize(b.size() - 6); return b; }, BmpError::BadPixelData},
+     }, BmpError::Truncated, BitmapFault::Damaged},
+    {"rle_without_end", [] { auto b = Good8Rle(); b.resize(b.size() - 6); return b; }, BmpError::BadPixelData, BitmapFault::Damaged},
     {"rle_absolute_run_cut", [] {
          auto b = MakeBmp(Pattern(9, 4, kFive), Form(8, false, Header::Info, Pixels::RleAbsolute, kPalette256));
          b.resize(b.size() - 8);
          return b;
-     }, BmpError::BadPixelData},
+     }, BmpError::BadPixelData, BitmapFault::Damaged},
 };
 
 TEST(BmpReader, MalformedFilesAreRefusedWithTheirReason)
@@ -211,6 +214,42 @@ TEST(BmpReader, MalformedFilesAreRefusedWithTheirReason)
             EXPECT_EQ(ReadBmpInfo(file.data(), file.size(), info), c.expected);
         }
     }
+}
+
+// The conversion's reading rule, sorted into the causes the tools tell: each refusal above has its
+// cause, and what the headers claim stays for the message.
+TEST(BitmapFault, EachRefusalHasTheCauseAUserIsTold)
+{
+    std::map<std::string, BitmapDiagnosis> seen;
+    for (const BadCase& c : kBad) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> file = c.make();
+        CMemorySource source(file.data(), file.size());
+        CBmpBandReader reader;
+        const BitmapDiagnosis d = OpenBitmapReader(source, reader);
+        EXPECT_EQ(d.error, c.expected);
+        EXPECT_EQ(d.fault, c.fault);
+        EXPECT_EQ(d.fileBytes, file.size());
+        seen[c.name] = d;
+    }
+    EXPECT_EQ(seen["too_many_pixels"].claims.width, 9000);
+    EXPECT_EQ(seen["too_many_pixels"].claims.height, 9000);
+    EXPECT_EQ(seen["jpeg_compression"].claims.compression, 4u);
+    EXPECT_EQ(seen["two_bits_per_pixel"].claims.bitCount, 2);
+    EXPECT_TRUE(seen["rle8_top_down"].claims.topDown);
+    EXPECT_EQ(seen["rle8_on_24_bits"].claims.bitCount, 24);
+    EXPECT_FALSE(seen["info_header_cut"].claims.formRead) << "it ends within its headers";
+    EXPECT_TRUE(seen["pixels_cut"].claims.formRead);
+
+    const std::vector<uint8_t> good = Good8Rle();
+    CMemorySource source(good.data(), good.size());
+    CBmpBandReader reader;
+    const BitmapDiagnosis d = OpenBitmapReader(source, reader);
+    EXPECT_EQ(d.fault, BitmapFault::None);
+    EXPECT_EQ(d.claims.width, 9);
+    EXPECT_EQ(d.claims.height, 4);
+    std::vector<uint8_t> rows(9 * 4);
+    EXPECT_TRUE(reader.ReadRows(0, 4, rows.data())) << "the reader is ready to read";
 }
 
 TEST(BmpReader, AcceptsALastRowWithoutItsPadding)

@@ -6,6 +6,7 @@
 #include "flarix.h"
 #include "nv_decoder.h"
 #include "recording_printer.h"
+#include "win/bitmap_file.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -235,6 +236,71 @@ TEST_F(FlarixControl, ListUploadRefusesBadInputWithoutSending)
     EXPECT_TRUE(printer.jobs.empty());
     // Too wide to store, yet it still converts for the preview.
     EXPECT_FALSE(flarix.ConvertImageNoRotation(wide.substr(0, wide.size() - 1), 0, 5, 0).empty());
+}
+
+// The reading rule of the conversion, which the tools also apply to say why an upload could not
+// read a bitmap: each file's cause, and the control refusing exactly the files the rule finds at
+// fault, whether it converts, uploads a list or stores a feature image.
+TEST_F(FlarixControl, TheCauseOfEachBitmapTheConversionCannotReadFollowsTheControlsOwnRule)
+{
+    BmpForm rle8;
+    rle8.bitCount = 8;
+    rle8.pixels = Pixels::Rle;
+    std::vector<uint8_t> cutRle = MakeBmp(Pattern(40, 30, kColours), [&] {
+        BmpForm f = rle8;
+        f.palette = kColours;
+        f.palette.resize(256, kBlue);
+        return f;
+    }());
+    cutRle.resize(cutRle.size() - 20);  // the header is sound, the run data ends early
+    std::vector<uint8_t> jpeg = MakeBmp24(Pattern(4, 4, kColours));
+    jpeg[30] = 4;  // compression: JPEG
+    const std::string held = Bmp("held.bmp", 8, 8);
+    // A file that holds more bytes than the control reads, as a sparse file.
+    const std::string big = folder.Write("big.bmp", MakeBmp24(Pattern(4, 4, kColours)));
+    {
+        HANDLE f = CreateFileA(big.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end;
+        end.QuadPart = (LONGLONG)kMaxBmpFileBytes + 1;
+        EXPECT_TRUE(SetFilePointerEx(f, end, nullptr, FILE_BEGIN) && SetEndOfFile(f));
+        CloseHandle(f);
+    }
+    struct {
+        std::string path;
+        BitmapFault fault;
+    } cases[] = {
+        {Bmp("good.bmp", 24, 16), BitmapFault::None},
+        {Bmp("good-rle.bmp", 11, 6, rle8), BitmapFault::None},
+        {folder.Write("cut-rle.bmp", cutRle), BitmapFault::Damaged},
+        {Truncated("cut.bmp"), BitmapFault::Damaged},
+        {folder.Write("huge.bmp", MakeWhite1BitBmp(9000, 9000)), BitmapFault::TooManyPixels},
+        {folder.Write("photo.bmp", jpeg), BitmapFault::Unsupported},
+        {folder.Write("text.bmp", {'h', 'e', 'l', 'l', 'o'}), BitmapFault::NotBitmap},
+        {folder.Path() + "\\missing.bmp", BitmapFault::Missing},
+        {folder.Path() + "\\no folder\\missing.bmp", BitmapFault::Missing},
+        {held, BitmapFault::InUse},
+        {big, BitmapFault::FileTooLarge},
+    };
+    HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const BitmapDiagnosis d = DiagnoseBitmapFile(c.path);
+        EXPECT_EQ(d.fault, c.fault);
+        const int32_t refused = c.fault == BitmapFault::None ? kStatusSuccess : kStatusBadBitmap;
+        EXPECT_EQ(flarix.UploadNvImageList(0, "P", c.path + "|", 0, 5, 0), refused);
+        EXPECT_EQ(flarix.UploadNvImage(0, "P", c.path + "|", 0, 5, 1, 1, 3, 1), refused);
+        EXPECT_EQ(flarix.ConvertImage(c.path, 0, 5, 0, 0).empty(), c.fault != BitmapFault::None);
+    }
+    CloseHandle(holder);
+    EXPECT_EQ(DiagnoseBitmapFile(cases[4].path).claims.width, 9000);
+    EXPECT_EQ(DiagnoseBitmapFile(big).fileBytes, (uint64_t)kMaxBmpFileBytes + 1);
+    EXPECT_EQ(DiagnoseBitmapFile(held).fault, BitmapFault::None) << "let go, it reads";
+    // The causes of a refused open.
+    EXPECT_EQ(FaultOfOpenError(ERROR_ACCESS_DENIED), BitmapFault::NoAccess);
+    EXPECT_EQ(FaultOfOpenError(ERROR_LOCK_VIOLATION), BitmapFault::InUse);
+    EXPECT_EQ(FaultOfOpenError(ERROR_NOT_READY), BitmapFault::NotOpened);
 }
 
 TEST_F(FlarixControl, CommunicationStatusesOfThePrinterComeBackUnchanged)
