@@ -5,6 +5,7 @@
 #include "flarix_ids.h"
 #include "frm_preview.h"
 #include "frm_progress.h"
+#include "listed_bitmap_files.h"
 #include "logo_bitmap_range.h"
 #include "logo_list_unload.h"
 #include "mod_nv_upload.h"
@@ -358,8 +359,9 @@ void frmFlarix::ConvertSelectedItem()
         mstrImageFile.clear();
         if (!m_flarix.BitmapReads(source)) imgLogo.ClearPicture();
         if (!m_quietConversion)
-            MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
-                   gstrAppTitle);
+            MsgBox(CannotConvertMessage(ReadBitmapFile(source), LogoTool::ListTool,
+                                        {mlngHalftone, mlngBright, mlngRollPaper, flarix::kRotate0}),
+                   MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }
 }
 
@@ -427,9 +429,9 @@ void frmFlarix::ReportStatus(Operation operation, int32_t status)
         RefusalContext context;
         context.tool = LogoTool::ListTool;
         context.settings = {mlngHalftone, mlngBright, mlngRollPaper, flarix::kRotate0};
-        // The sizes as the control reads them now: the list's own may be stale.
+        // The bitmaps as the upload reads them now: the list's own sizes may be stale.
         if (operation == Operation::Upload && RefusalNamesBitmap(status))
-            context.bitmaps = m_flarix.ReadListedBitmaps(mstrUploadList);
+            context.bitmaps = ReadListedBitmapFiles(mstrUploadList);
         const std::string refusal = RefusalMessage(status, context);
         if (!refusal.empty()) MsgBox(refusal, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }

@@ -13,11 +13,3 @@ bool BitmapReads(CDispatchCaller& control, const std::string& path)
     int32_t info = 0, height = 0, width = 0;
     return CallGetBitmapInfo(control, path, info, height, width) && width > 0 && height > 0;
 }
-
-std::vector<ListedBitmap> ReadListedBitmaps(CDispatchCaller& control, const std::string& fileList)
-{
-    return ReadListedBitmaps(fileList, [&control](const std::string& path, int32_t& width, int32_t& height) {
-        int32_t info = 0;
-        return CallGetBitmapInfo(control, path, info, height, width);
-    });
-}

@@ -2,11 +2,9 @@
 // by value; its info (bits per pixel), height and width in dots by reference, all 0 for a file the
 // control cannot read.
 #pragma once
-#include "device_status_messages.h"
 #include "dispatch_caller.h"
 #include <cstdint>
 #include <string>
-#include <vector>
 
 constexpr DISPID kGetBitmapInfoId = 1;
 
@@ -17,7 +15,3 @@ bool CallGetBitmapInfo(CDispatchCaller& control, const std::string& path, int32_
 
 // True when the control reads the bitmap now: the call succeeds with a size of at least 1 x 1.
 bool BitmapReads(CDispatchCaller& control, const std::string& path);
-
-// The bitmaps of an upload's file list ("path|path|...|"), in order, with their sizes as the
-// control reads them now (0 x 0 where it cannot, or the call fails).
-std::vector<ListedBitmap> ReadListedBitmaps(CDispatchCaller& control, const std::string& fileList);

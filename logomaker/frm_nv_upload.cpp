@@ -7,6 +7,7 @@
 #include "flarix_host.h"
 #include "frm_preview.h"
 #include "frm_progress.h"
+#include "listed_bitmap_files.h"
 #include "logo_bitmap_range.h"
 #include "logo_list_file.h"
 #include "logo_list_unload.h"
@@ -386,8 +387,9 @@ void frmNVUpload::ConvertSelectedItem()
         mstrImageFile.clear();
         if (!BitmapReads(Flarix, source)) imgLogo.ClearPicture();
         if (!m_quietConversion)
-            MsgBox("The bitmap file cannot be read or converted:\r\n" + source, MB_OK | MB_ICONEXCLAMATION,
-                   gstrAppTitle);
+            MsgBox(CannotConvertMessage(ReadBitmapFile(source), LogoTool::ImageMaker,
+                                        {mlngHalftone, mlngBright, mlngRollPaper, mlngRotation}),
+                   MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }
 }
 
@@ -555,9 +557,8 @@ void frmNVUpload::SayRefusal(int32_t status, int32_t uploadKind)
     context.settings = {mlngHalftone, mlngBright, mlngRollPaper, mlngRotation};
     if (uploadKind >= 0) {
         context.marginMessage = kUploads[uploadKind].rollPaperOff;
-        // The sizes as the control reads them now: the list's own may be stale.
-        if (RefusalNamesBitmap(status))
-            context.bitmaps = ReadListedBitmaps(Flarix, mstrUploadList);
+        // The bitmaps as the upload reads them now: the list's own sizes may be stale.
+        if (RefusalNamesBitmap(status)) context.bitmaps = ReadListedBitmapFiles(mstrUploadList);
     }
     const std::string text = RefusalMessage(status, context);
     if (!text.empty()) MsgBox(text, MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);

@@ -1,8 +1,10 @@
 // The logo list tool end to end, on what the Flarix control refuses: the cause of each refusal told
 // by upload, printout and erase (the statuses from the control's test double), a call the control
 // cannot take told as a communication error, the add's range test with the upload it leads to, an
-// upload's refusal naming the bitmap at fault (the real control) with the setting that fits it, and
-// a conversion that fails keeping the original picture.
+// upload's refusal naming the bitmap at fault (the real control): the one it could not read with the
+// cause, the one too large with the setting that fits the whole list or the images no one setting
+// fits together; a job too large for the control, and a conversion that fails keeping the original
+// picture or telling why.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
 #include "nv_decoder.h"
@@ -261,9 +263,122 @@ TEST_F(FlarixRefusals, ABitmapGoneBeforeTheUploadIsNamedByItsPath)
     ASSERT_TRUE(DeleteFileA(paths[2].c_str()));
 
     const Box refused = Upload();
+    EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(paths[1].begin(), paths[1].end()) +
+                                L"\r\nIt is missing: there is no file at this path.");
+    EXPECT_EQ(refused.title, kAppTitle);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+}
+
+// The upload reads every image in full: a run-length bitmap whose data ends early reads as far as
+// its header, yet it is the one the upload could not read, and it is named as damaged before a
+// bitmap deleted later in the list; once it is removed, a bitmap larger than the control reads is
+// named with the limit.
+TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    std::vector<uint8_t> cut = flarix_test::MakeWhiteRleBmp(300, 200);
+    cut.resize(cut.size() - 40);
+    const std::string r = InFolderA("r.bmp");
+    ASSERT_TRUE(e2e::WriteFileBytes(InFolder(L"r.bmp"), std::string(cut.begin(), cut.end())));
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    const std::vector<uint8_t> huge = flarix_test::MakeWhite1BitBmp(9000, 9000);
+    const std::string h = InFolderA("huge.bmp");
+    ASSERT_TRUE(e2e::WriteFileBytes(InFolder(L"huge.bmp"), std::string(huge.begin(), huge.end())));
+    const std::string g = WriteBitmap("g.bmp", Plain(8, 8));
+    WriteList({Value(a, "a.bmp", 8, 8), Value(r, "r.bmp", 300, 200), Value(h, "huge.bmp", 9000, 9000),
+               Value(g, "g.bmp", 8, 8)});
+    Start();
+    ASSERT_TRUE(DeleteFileA(g.c_str()));
+    const std::wstring damaged = L"It is damaged: its compressed image data ends early or runs outside the image.";
+
+    Box refused = Upload();
+    EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(r.begin(), r.end()) + L"\r\n" + damaged);
+    EXPECT_EQ(refused.title, kAppTitle);
+
+    // Selected, it cannot be previewed either, for the same cause.
+    SelectRow(2);
+    AnswerCannotConvert(r, damaged);
+    Click(IDC_FLX_CMDREMOVE);
+    ASSERT_TRUE(Answer(IDYES).found);
+    Settle();
+    ASSERT_EQ(RowCount(), 3);
+    refused = Upload();
     EXPECT_EQ(refused.text,
-              L"This bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted.\r\n" +
-                  std::wstring(paths[1].begin(), paths[1].end()));
+              L"This bitmap file cannot be read:\r\n" + std::wstring(h.begin(), h.end()) +
+                  L"\r\nIt is 9000 x 9000 pixels, more than the printer control reads (at most 32768 pixels a side and "
+                  L"67108864 pixels in all).");
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+}
+
+// One roll paper setting goes with every image of the list: where the one named fits only with the
+// box changed and another listed image does not fit so, both are named and no setting is offered,
+// with the box ticked and unticked alike.
+TEST_F(FlarixRefusals, ImagesThatNoOneSettingFitsTogetherAreNamedAndNoSettingIsOffered)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string tall = WhiteRleBitmap(InFolderA("tall.bmp"), 500, 2304);
+    const std::string photo = WhiteRleBitmap(InFolderA("photo.bmp"), 4000, 3000);
+    WriteList({Value(tall, "tall.bmp", 500, 2304), Value(photo, "photo.bmp", 4000, 3000)});
+    Start();
+    const std::wstring box = L"\"Save as Roll paper width (80mm)\"";
+    const std::wstring removeOne =
+        L"Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent "
+        L"in two.";
+
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    ASSERT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Box refused = Upload();
+    EXPECT_EQ(refused.text, TooLarge(L"tall.bmp", 576, 2654) +
+                                L"No one setting of this upload fits every listed image: \"tall.bmp\" fits only with " +
+                                box + L" unticked, but \"photo.bmp\" does not fit with " + box + L" unticked.\r\n" +
+                                removeOne);
+    EXPECT_EQ(refused.title, kAppTitle);
+
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    ASSERT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    refused = Upload();
+    EXPECT_EQ(refused.text, TooLarge(L"photo.bmp", 4000, 3000) +
+                                L"No one setting of this upload fits every listed image: \"photo.bmp\" fits only with " +
+                                box + L" ticked, but \"tall.bmp\" does not fit with " + box + L" ticked.\r\n" +
+                                removeOne);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+}
+
+// A bitmap one dot wide fitted to the roll would be 576 x 57600 dots, more than the control
+// converts: the preview's box says so, and which setting fits it.
+TEST_F(FlarixRefusals, APreviewTooLargeToConvertOnTheRollIsToldWithItsSize)
+{
+    const std::string thin = WriteBitmap("thin.bmp", Plain(1, 100));
+    WriteList({Value(thin, "thin.bmp", 1, 100)});
+    Start();
+    ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
+    Click(IDC_FLX_CHECK1);
+    AnswerCannotConvert(thin, L"The image \"thin.bmp\" is too large to be converted with these settings; the "
+                              L"printer's NV image area holds at most 8184 x 2304 dots.\r\nTo make it fit, untick "
+                              L"\"Save as Roll paper width (80mm)\".");
+    EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO)) << "it reads: the original stays";
+    EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+}
+
+// Eight images of the largest NV size (8184 x 2304 dots, 2.3 MB each as NV images) make a job of
+// more than 16 MiB: the real control refuses it before sending anything.
+TEST_F(FlarixRefusals, AListTooLargeForOneJobIsRefusedByTheRealControl)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::vector<uint8_t> largest = flarix_test::MakeWhite1BitBmp(8184, 2304);
+    std::vector<std::string> values;
+    for (int i = 1; i <= 8; ++i) {
+        const std::wstring name = L"big" + std::to_wstring(i) + L".bmp";
+        ASSERT_TRUE(e2e::WriteFileBytes(InFolder(name), std::string(largest.begin(), largest.end())));
+        const std::string title(name.begin(), name.end());
+        values.push_back(Value(InFolderA(title), title, 8184, 2304));
+    }
+    WriteList(values);
+    Start();
+    const Box refused = Upload();
+    EXPECT_EQ(refused.text, L"The images together are too large to be sent in one job (more than 16 MiB).");
     EXPECT_EQ(refused.title, kAppTitle);
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 }

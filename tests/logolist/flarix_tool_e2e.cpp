@@ -231,10 +231,11 @@ bool FlarixTool::NoMessageBox() const
     return e2e::MessageBoxes(m_process.Id()).empty();
 }
 
-void FlarixTool::AnswerCannotConvert(const std::string& path) const
+void FlarixTool::AnswerCannotConvert(const std::string& path, const std::wstring& cause) const
 {
     const Box box = Answer();
-    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(path.begin(), path.end()));
+    EXPECT_EQ(box.text, L"The bitmap file cannot be read or converted:\r\n" + std::wstring(path.begin(), path.end()) +
+                            (cause.empty() ? L"" : L"\r\n" + cause));
     EXPECT_EQ(box.title, kAppTitle);
     Settle();
 }

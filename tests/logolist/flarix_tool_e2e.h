@@ -67,8 +67,9 @@ protected:
     Box Answer(int button = IDOK, DWORD timeoutMs = 30000) const;
     bool NoMessageBox() const;
     // Answers the box of a conversion that failed, which names the bitmap's path under the title
-    // alone, then waits until the program has handled what follows.
-    void AnswerCannotConvert(const std::string& path) const;
+    // alone (and on a line of its own the cause, when the tool can tell it), then waits until the
+    // program has handled what follows.
+    void AnswerCannotConvert(const std::string& path, const std::wstring& cause = L"") const;
 
     // The printer's bytes (empty when nothing was sent), and forgetting them.
     static std::vector<uint8_t> PortBytes();

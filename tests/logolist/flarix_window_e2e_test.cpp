@@ -211,14 +211,14 @@ TEST_F(FlarixTool, PreviewOfTheEntries)
     // pictures, the source picture included.
     ASSERT_TRUE(DeleteFileA(b.c_str()));
     Click(IDC_FLX_OPTIMAGEMODE + 1);
-    AnswerCannotConvert(b);
+    AnswerCannotConvert(b, L"It is missing: there is no file at this path.");
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 
     // Entry 1's bitmap vanishes too: its click tells so and shows no picture of another entry.
     ASSERT_TRUE(DeleteFileA(a.c_str()));
     SelectRow(1);
-    AnswerCannotConvert(a);
+    AnswerCannotConvert(a, L"It is missing: there is no file at this path.");
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 

@@ -1,7 +1,9 @@
 // TessleMaker.exe end to end, on what the Flarix control refuses: an image too large for the
-// chosen rotation is named with the settings of its upload that fit it and nothing is sent, the add
-// admits a bitmap that a setting fits, every device operation tells the cause of a refusal (the
-// statuses from the control's test double), and a conversion that fails keeps the original picture.
+// chosen rotation is named with the settings of its upload that fit the whole list, or with the
+// images no one rotation fits together, and nothing is sent; the bitmap an upload could not read is
+// named with its cause; the add admits a bitmap that a setting fits, every device operation tells
+// the cause of a refusal (the statuses from the control's test double), and a conversion that fails
+// keeps the original picture.
 #include "bmp_fixture.h"
 #include "nv_decoder.h"
 #include "tessle_support.h"
@@ -62,7 +64,7 @@ TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUn
     t.Click(IDC_CMDUPLOAD + 0);
     EXPECT_EQ(kTopLogoQuestion, t.Answer(IDYES).text);
     const Box refused = t.Answer();
-    EXPECT_EQ(std::wstring(kBannerTooTall) + L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\".",
+    EXPECT_EQ(std::wstring(kBannerTooTall) + L"To make it fit, go to the Preview tab and choose \"Rotation 0\" or \"Rotation 180\".",
               refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
@@ -92,7 +94,7 @@ TEST_F(TessleRefusals, AMarginMessageTooTallForTheRotationIsNamedWithTheRotation
     t.Click(IDC_OPTCOLORMODE + 1);  // Rotation 90: small.bmp is 16 x 40 dots, banner.bmp 100 x 3000
     ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
     t.ShowTab(1);
-    const std::wstring rotations = L"To make it fit, choose \"Rotation 0\" or \"Rotation 180\".";
+    const std::wstring rotations = L"To make it fit, go to the Preview tab and choose \"Rotation 0\" or \"Rotation 180\".";
 
     // The margin message takes every listed file and never the roll paper width: only rotations.
     t.Click(IDC_CMDUPLOAD + 3);
@@ -112,6 +114,75 @@ TEST_F(TessleRefusals, AMarginMessageTooTallForTheRotationIsNamedWithTheRotation
     EXPECT_EQ(kBannerTooTall + std::wstring(L"The margin message is sent without the roll paper width.\r\n") +
                   rotations,
               refused.text);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+}
+
+// The margin message sends every listed image with one rotation: a wide and an upright image that
+// no one rotation fits together are both named, at Rotation 0 and at Rotation 90, and no rotation
+// is offered.
+TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNoRotation)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string wide = WhiteRleBitmap("wide.bmp", 3000, 100), upright = WhiteRleBitmap("upright.bmp", 100, 3000);
+    t.WriteList({Entry(wide, 3000, 100), Entry(upright, 100, 3000)});
+    ASSERT_TRUE(t.Start());
+    const std::wstring removeOne =
+        L"Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent "
+        L"in two.";
+    const auto tooLarge = [](const wchar_t* title) {
+        return std::wstring(L"The image \"") + title +
+               L"\" is 100 x 3000 dots with the settings of this upload, larger than the printer's NV image area (at "
+               L"most 8184 x 2304 dots).\r\n";
+    };
+
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    Box refused = t.Answer();
+    EXPECT_EQ(tooLarge(L"upright.bmp") +
+                  L"No one setting of this upload fits every listed image: \"upright.bmp\" fits only with \"Rotation "
+                  L"90\" or \"Rotation 270\", but \"wide.bmp\" does not fit with \"Rotation 90\" or \"Rotation "
+                  L"270\".\r\n" +
+                  removeOne,
+              refused.text);
+    EXPECT_EQ(kAppTitle, refused.title);
+
+    t.ShowTab(0);
+    t.Click(IDC_OPTCOLORMODE + 1);  // Rotation 90
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    refused = t.Answer();
+    EXPECT_EQ(tooLarge(L"wide.bmp") +
+                  L"No one setting of this upload fits every listed image: \"wide.bmp\" fits only with \"Rotation 0\" "
+                  L"or \"Rotation 180\", but \"upright.bmp\" does not fit with \"Rotation 0\" or \"Rotation 180\".\r\n" +
+                  removeOne,
+              refused.text);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+}
+
+// The upload reads every image in full: a run-length bitmap whose data ends early is named as
+// damaged, before a bitmap deleted later in the list.
+TEST_F(TessleRefusals, AMarginMessageNamesTheBitmapItCouldNotReadWithItsRealCause)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string a = t.Bitmap("a.bmp", 40, 16), g = t.Bitmap("g.bmp", 24, 8);
+    std::vector<uint8_t> cut = flarix_test::MakeWhiteRleBmp(300, 200);
+    cut.resize(cut.size() - 40);
+    const std::string r = Narrow(kFolder) + "\\r.bmp";
+    ASSERT_TRUE(e2e::WriteFileBytes(Widen(r), std::string(cut.begin(), cut.end())));
+    t.WriteList({Entry(a, 40, 16), Entry(r, 300, 200), Entry(g, 24, 8)});
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(DeleteFileW(Widen(g).c_str()));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    const Box refused = t.Answer();
+    EXPECT_EQ(L"This bitmap file cannot be read:\r\n" + Widen(r) +
+                  L"\r\nIt is damaged: its compressed image data ends early or runs outside the image.",
+              refused.text);
+    EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
@@ -225,7 +296,9 @@ TEST_F(TessleRefusals, AConversionThatFailsKeepsTheOriginalPictureAndClearsThePr
     ASSERT_TRUE(DeleteFileW(Widen(b).c_str()));
     t.Click(IDC_OPTIMAGEMODE + 2);
     box = t.Answer();
-    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b), box.text);
+    EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(b) +
+                  L"\r\nIt is missing: there is no file at this path.",
+              box.text);
     EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO));
     EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
 }
