@@ -21,9 +21,10 @@ const VARIANT* Referenced(const VARIANT* v)
 
 // The value an argument (already past references to VARIANTs) stands for: the argument itself, or,
 // for an object, its default value (DISPID_VALUE read as a property, as the system's conversion
-// reads it), as far as objects nest (8 deep). A fetched value goes into held (the caller clears
-// it); value points at held or at the argument. DISP_E_TYPEMISMATCH for a null reference, a null
-// object, an object without a default value and objects nested deeper; E_OUTOFMEMORY.
+// reads it), as far as objects nest (8 deep). A fetched value is copied into held (the caller
+// clears it), out of any reference the object gave; value points at held or at the argument.
+// DISP_E_TYPEMISMATCH for a null reference, a null object, an object without a default value and
+// objects nested deeper; E_OUTOFMEMORY.
 HRESULT ValueOf(const VARIANT* argument, VARIANT& held, const VARIANT*& value)
 {
     const VARIANT* v = argument;
@@ -41,15 +42,21 @@ HRESULT ValueOf(const VARIANT* argument, VARIANT& held, const VARIANT*& value)
         VARIANT fetched;
         VariantInit(&fetched);
         DISPPARAMS none = {};
-        const HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
-                                          &fetched, nullptr, nullptr);
-        if (FAILED(hr)) {
-            VariantClear(&fetched);
-            return hr == E_OUTOFMEMORY ? hr : DISP_E_TYPEMISMATCH;
+        HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &fetched,
+                                    nullptr, nullptr);
+        // A value given by reference may lie in the object's own storage, and held may hold the
+        // object's last reference: the value is copied out before held lets the object go.
+        VARIANT copy;
+        VariantInit(&copy);
+        if (SUCCEEDED(hr)) {
+            const VARIANT* given = Referenced(&fetched);
+            hr = given ? VariantCopyInd(&copy, const_cast<VARIANT*>(given)) : DISP_E_TYPEMISMATCH;
         }
+        VariantClear(&fetched);
+        if (FAILED(hr)) return hr == E_OUTOFMEMORY ? hr : DISP_E_TYPEMISMATCH;
         VariantClear(&held); // the object asked, when it was itself a fetched value
-        held = fetched;
-        v = Referenced(&held);
+        held = copy;
+        v = &held;
     }
     return DISP_E_TYPEMISMATCH;
 }

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,139 @@ TEST_F(FlarixObjectTest, ObjectsArriveAsTheirDefaultValue)
     VariantClear(&flag);
 }
 
+// An object that lives only while someone holds it (refs starts at 0), as one made by another
+// object's getter, and gives its default value by reference into its own storage: a number as a
+// VT_I4 reference, or a VARIANT reference. With its last reference it gives the storage up, and the
+// storage is overwritten as freed memory is (the fill byte of the system's debug heap).
+class CTemporaryObject : public dispatch_test::CStackDispatch {
+public:
+    CTemporaryObject(const VARIANT& value, bool asVariant) : m_asVariant(asVariant)
+    {
+        refs = 0;
+        VariantInit(&m_storage);
+        VariantCopy(&m_storage, const_cast<VARIANT*>(&value));
+    }
+    ~CTemporaryObject()
+    {
+        if (!freed) VariantClear(&m_storage);
+    }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        if (--refs == 0) {
+            VariantClear(&m_storage);
+            std::memset(&m_storage, 0xDD, sizeof m_storage);
+            ++freed;
+        }
+        return static_cast<ULONG>(refs);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                     UINT*) override
+    {
+        if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || !result) return DISP_E_MEMBERNOTFOUND;
+        if (m_asVariant) {
+            result->vt = VT_BYREF | VT_VARIANT;
+            result->pvarVal = &m_storage;
+        } else {
+            result->vt = VT_BYREF | VT_I4;
+            result->plVal = &m_storage.lVal;
+        }
+        return S_OK;
+    }
+    int freed = 0;
+
+private:
+    VARIANT m_storage;
+    bool m_asVariant;
+};
+
+// A value an object gives by reference into its own storage is read before the object is let go:
+// here each argument is an object whose value is a temporary object, which the control holds last.
+TEST_F(FlarixObjectTest, ValuesGivenByReferenceAreReadWhileTheirObjectLives)
+{
+    VARIANT name, flag;
+    VariantInit(&name);
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(L"Receipts");
+    VariantInit(&flag);
+    flag.vt = VT_I4;
+    flag.lVal = 1;
+    CTemporaryObject nameObject(name, true), flagObject(flag, false);
+    VARIANT nameObjectAsValue, flagObjectAsValue;  // the getters' results: each gives a new reference
+    VariantInit(&nameObjectAsValue);
+    nameObjectAsValue.vt = VT_DISPATCH;
+    nameObjectAsValue.pdispVal = &nameObject;
+    VariantInit(&flagObjectAsValue);
+    flagObjectAsValue.vt = VT_DISPATCH;
+    flagObjectAsValue.pdispVal = &flagObject;
+    CValueObject printerName(&nameObjectAsValue), topLogo(&flagObjectAsValue);
+    LONG port = 0;
+
+    CRawCall call;
+    call.RefI4(&port).Dispatch(&printerName).Dispatch(&topLogo).I2(0).I2(0).I2(1);
+    VARIANT result;
+    VariantInit(&result);
+    ASSERT_EQ(S_OK, call.Invoke(object, 7, &result));
+    EXPECT_EQ(0, result.lVal);
+    ASSERT_EQ(1u, printer.jobs.size());
+    EXPECT_EQ("Receipts", printer.jobs[0].printer);
+    EXPECT_EQ((std::vector<uint8_t>{0x1C, '(', 'V', 5, 0, 3, 1, 0, 0, 1}), printer.jobs[0].bytes);
+    EXPECT_EQ(1, nameObject.freed);  // taken once, and let go
+    EXPECT_EQ(1, flagObject.freed);
+    VariantClear(&name);
+}
+
+// Objects whose value is an object are followed through a chain of 8; a 9th is refused as an
+// argument that cannot be converted, without being asked. Each object is released as often as it
+// was taken.
+TEST_F(FlarixObjectTest, ObjectsAreFollowedEightDeep)
+{
+    constexpr size_t kChain = 9;
+    VARIANT values[kChain];  // chain[i]'s value is chain[i + 1] (the test's own reference), the last's is 0
+    std::vector<std::unique_ptr<CValueObject>> chain;
+    for (VARIANT& value : values) {
+        VariantInit(&value);
+        chain.push_back(std::make_unique<CValueObject>(&value));
+    }
+    for (size_t i = 0; i + 1 < kChain; ++i) {
+        values[i].vt = VT_DISPATCH;
+        values[i].pdispVal = chain[i + 1].get();
+    }
+    values[kChain - 1].vt = VT_I4;
+    values[kChain - 1].lVal = 0;
+
+    const struct {
+        const char* what;
+        size_t first;  // the argument: the chain from this object on
+        HRESULT expected;
+        UINT argError;
+    } cases[] = {
+        {"8 objects", 1, S_OK, ~0u},
+        {"9 objects", 0, DISP_E_TYPEMISMATCH, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t jobsBefore = printer.jobs.size();
+        std::vector<int> askedBefore;
+        for (const auto& o : chain) askedBefore.push_back(o->asked);
+        {
+            CRawCall call;
+            call.Dispatch(chain[c.first].get()).Bstr(L"P");  // PrintSample's port
+            VARIANT result;
+            VariantInit(&result);
+            UINT argError = ~0u;
+            EXPECT_EQ(c.expected, call.Invoke(object, 8, &result, &argError));
+            EXPECT_EQ(c.argError, argError);
+            VariantClear(&result);
+        }
+        EXPECT_EQ(jobsBefore + (c.expected == S_OK ? 1 : 0), printer.jobs.size());
+        for (size_t i = 0; i < kChain; ++i) {
+            SCOPED_TRACE(testing::Message() << "object " << i);
+            EXPECT_EQ(i >= c.first && i < c.first + 8 ? 1 : 0, chain[i]->asked - askedBefore[i]);
+            EXPECT_EQ(1, chain[i]->refs);
+        }
+    }
+}
+
 // A NaN where a number is listed is refused in every form it comes in: 64-bit or 32-bit, by value
 // or by reference, and as the default value of an object (passed itself, by reference, inside a
 // script variable, or as the value of another object). Objects with a number as their default
@@ -344,6 +479,7 @@ TEST_F(FlarixObjectTest, NanIsRefusedAsANumberInEveryFormAndAsAnObjectsValue)
     EXPECT_EQ(0, port);
     EXPECT_EQ(1, nanObject.refs);  // each object is released as often as it was taken
     EXPECT_EQ(1, outerObject.refs);
+    EXPECT_EQ(1, selfObject.refs);
     EXPECT_LT(selfObject.asked, 100) << "nested objects are followed only so deep";
 }
 
