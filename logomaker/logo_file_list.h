@@ -47,10 +47,10 @@ public:
     TLogoFileList(const TLogoFileList&) = delete;
     TLogoFileList& operator=(const TLogoFileList&) = delete;
 
-    // Saves the list file now; false when it cannot be written (the file is then left as it was).
-    // Either way the list counts as saved: the end does not try again unless the list changes,
-    // since a failed save has been reported to the caller, who tells the user.
-    bool Save()
+    // Saves the list file now; what came of it, as SaveLogoListFile tells it. Either way the list
+    // counts as saved: the end does not try again unless the list changes, since a failed save has
+    // been reported to the caller, who tells the user.
+    LogoListSave Save()
     {
         m_saved = true;
         return SaveLogoListFile(m_listPath, Fields());

@@ -71,9 +71,11 @@ public:
         CloseHandle(file);
         return flushed;
     }
-    bool Replace(const std::string& from, const std::string& to) override
+    DWORD Replace(const std::string& from, const std::string& to) override
     {
-        return ReplaceFileA(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr) != FALSE;
+        if (ReplaceFileA(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return ERROR_SUCCESS;
+        const DWORD e = GetLastError();
+        return e != ERROR_SUCCESS ? e : ERROR_GEN_FAILURE;  // a refusal is never read as a success
     }
     bool Move(const std::string& from, const std::string& to) override
     {
@@ -101,11 +103,48 @@ bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileC
     if (old & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder has the list file's name
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     if (kept && !calls.SetAttributes(temp, kept)) return false;
-    if (calls.Replace(temp, listPath)) return true;
-    const bool placeLeft = GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+    const DWORD refused = calls.Replace(temp, listPath);
+    if (refused == ERROR_SUCCESS) return true;
     DWORD now = 0;
-    if (!placeLeft && !(calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES)) return false;
-    return calls.Move(temp, listPath);
+    const bool placeLeft = refused == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+                           (calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES);
+    return placeLeft && calls.Move(temp, listPath);
+}
+
+// What the list file's place holds after a failed save: whether a list file is still there, and
+// the cause of the failure it shows. A place that cannot be read counts as holding no list file, so
+// that a new list is kept rather than lost.
+struct ListPlace {
+    bool listThere;
+    LogoListCause cause;
+};
+ListPlace LookAtPlace(const std::string& listPath, IListFileCalls& calls)
+{
+    DWORD now = INVALID_FILE_ATTRIBUTES;
+    if (!calls.Attributes(listPath, now) || now == INVALID_FILE_ATTRIBUTES) return {false, LogoListCause::Unknown};
+    if (now & FILE_ATTRIBUTE_DIRECTORY) return {false, LogoListCause::Folder};
+    return {true, (now & FILE_ATTRIBUTE_READONLY) ? LogoListCause::ReadOnly : LogoListCause::Unknown};
+}
+
+// A save's results: saved; not saved, for the cause the list file's place shows.
+LogoListSave Saved()
+{
+    LogoListSave saved;
+    saved.saved = true;
+    return saved;
+}
+LogoListSave NotSaved(const std::string& listPath, IListFileCalls& calls)
+{
+    LogoListSave failed;
+    failed.cause = LookAtPlace(listPath, calls).cause;
+    return failed;
+}
+
+// The list file's name, without its folder.
+std::string ListFileName(const std::string& listPath)
+{
+    const size_t slash = listPath.find_last_of("\\/");
+    return slash == std::string::npos ? listPath : listPath.substr(slash + 1);
 }
 
 } // namespace
@@ -116,33 +155,47 @@ IListFileCalls& RealListFileCalls()
     return calls;
 }
 
-bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries, IListFileCalls& calls)
+LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries,
+                              IListFileCalls& calls)
 {
     // A read-only list file refuses the delete as it refuses the replace: the list is then not saved.
-    if (entries.empty()) return calls.Delete(listPath);
+    if (entries.empty()) return calls.Delete(listPath) ? Saved() : NotSaved(listPath, calls);
     // The new file: in the list's folder (so the replace is a rename), named after the list. The
-    // folder keeps its closing backslash, so that the root of a drive is "C:\", never "C:" (the
-    // drive's current folder).
+    // folder keeps its closing backslash: "C:\" for a list in a drive's root, a path that names the
+    // root by itself. (GetTempFileNameA puts the file in the root for "C:" too: it adds the
+    // backslash itself, whatever the drive's current folder.)
     const size_t slash = listPath.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? "." : listPath.substr(0, slash + 1);
     const std::string prefix = listPath.substr(slash == std::string::npos ? 0 : slash + 1, 3);
     std::string temp;
-    if (!calls.CreateTempFile(folder, prefix, temp)) return false;
+    if (!calls.CreateTempFile(folder, prefix, temp)) return NotSaved(listPath, calls);
     bool written = true;
     for (size_t i = 0; i < entries.size() && written; ++i)
         written = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
     calls.Flush(temp);
     // The data reaches the disk before the name does: after a power cut the list file is never a
     // name without its data.
-    if (written && calls.FlushData(temp) && PutInPlace(temp, listPath, calls)) return true;
-    calls.Delete(temp);
-    return false;
+    const bool whole = written && calls.FlushData(temp);
+    if (whole && PutInPlace(temp, listPath, calls)) return Saved();
+    const ListPlace place = LookAtPlace(listPath, calls);
+    LogoListSave failed;
+    failed.cause = place.cause;
+    // With no list file left in the place, the new list is all the user has: it stays where it is.
+    if (whole && !place.listThere) failed.keptPath = temp;
+    else calls.Delete(temp);
+    return failed;
 }
 
-std::string LogoListNotSavedText(const std::string& listPath, bool changed)
+std::string LogoListNotSavedText(const std::string& listPath, const LogoListSave& save, bool changed)
 {
+    // The line that says why, in the order of LogoListCause; none for an unknown cause.
+    static const char* const kCauseLines[] = {nullptr, "The file is read-only.", "A folder has that name."};
     std::string text = "The logo file list cannot be saved in\r\n" + listPath;
-    if (changed) text += "\r\nThe changes made to the list in this session are lost.";
+    if (const char* why = kCauseLines[(int)save.cause]) text += std::string("\r\n") + why;
+    if (!save.keptPath.empty())
+        text += "\r\nIt was kept in\r\n" + save.keptPath + "\r\nRename it to " + ListFileName(listPath) + " to use it.";
+    else if (changed)
+        text += "\r\nThe changes made to the list in this session are lost.";
     return text;
 }
 

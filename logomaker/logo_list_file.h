@@ -38,10 +38,10 @@ public:
     virtual bool FlushData(const std::string& path) = 0;
     // ReplaceFileA(to, from), no backup: from takes the place of the existing file to, keeping to's
     // attributes and security, in one step. Refused when to is read-only. (Wine keeps neither
-    // attributes nor security, and moves to aside before from takes its name.) A refusal leaves its
-    // error as the thread's last error: ERROR_UNABLE_TO_MOVE_REPLACEMENT when to is gone but from
-    // could not take its name.
-    virtual bool Replace(const std::string& from, const std::string& to) = 0;
+    // attributes nor security, and moves to aside before from takes its name.) ERROR_SUCCESS, or
+    // the refusal's error: ERROR_UNABLE_TO_MOVE_REPLACEMENT when to is gone but from could not take
+    // its name.
+    virtual DWORD Replace(const std::string& from, const std::string& to) = 0;
     // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
     virtual bool Move(const std::string& from, const std::string& to) = 0;
     // DeleteFileA; true also when there is no such file.
@@ -50,18 +50,34 @@ public:
 
 IListFileCalls& RealListFileCalls();
 
+// Why a save of the list file failed, when the list file's place tells it.
+enum class LogoListCause { Unknown, ReadOnly, Folder };
+
+// What a save of the list file came to.
+struct LogoListSave {
+    bool saved = false;
+    LogoListCause cause = LogoListCause::Unknown;  // when not saved
+    // When not saved: the file that holds the new list whole, kept because no list file was left in
+    // the list file's place; empty when none was kept.
+    std::string keptPath;
+};
+
 // Replaces the list file by the entries, keys from 1 without gaps, in one step: the list is written
 // to a new file beside it, whose data is flushed to the disk before it takes the list file's place,
 // so a reader, another saving program or a power cut sees the old list or the new one whole. The
-// list file keeps its hidden and system attributes. No entries delete the list file. False when the
-// list could not be saved (a read-only list file among the causes, also for no entries); the old
-// file, if any, is then left as it was. No other file is left.
-bool SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries,
-                      IListFileCalls& calls = RealListFileCalls());
+// list file keeps its hidden and system attributes. No entries delete the list file. A save that
+// fails (a read-only list file among the causes, also for no entries) leaves a list file that is
+// still in its place as it was, and removes the new file. When no list file is left there (none
+// was, the replace removed it but the new file could not take its name, a folder has the name, or
+// the place cannot be read), the new file, once written whole, is kept and named in the result, so
+// that the user never has neither list. No other file is left.
+LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries,
+                              IListFileCalls& calls = RealListFileCalls());
 
-// The message that tells the user that the list could not be saved in that file; it says that the
+// The message that tells the user that the list could not be saved in that file: why, when the
+// save knows it; where the new list was kept and how to use it, when it was; otherwise, that the
 // session's changes are lost when the user changed the list.
-std::string LogoListNotSavedText(const std::string& listPath, bool changed);
+std::string LogoListNotSavedText(const std::string& listPath, const LogoListSave& save, bool changed);
 
 // Clears the report list view and adds one row per entry: position, title, size.
 void DisplayLogoList(HWND listView, const std::vector<LogoEntryFields>& entries);

@@ -4,7 +4,11 @@
 
 void SaveLogoListAtUnload(std::unique_ptr<clsFiles>& list, HWND owner, const std::string& appTitle)
 {
-    if (list && !list->Save())
-        MsgBox(owner, LogoListNotSavedText(list->ListPath(), list->Changed()), MB_OK | MB_ICONEXCLAMATION, appTitle);
+    if (!list) return;
+    const LogoListSave save = list->Save();
+    if (!save.saved) {
+        MsgBox(owner, LogoListNotSavedText(list->ListPath(), save, list->Changed()), MB_OK | MB_ICONEXCLAMATION,
+               appTitle);
+    }
     list.reset();
 }

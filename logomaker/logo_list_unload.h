@@ -8,5 +8,6 @@
 
 // Saves the list file and releases the list, which then writes nothing more. A list that cannot be
 // saved is told before the end, in a message box owned by owner and titled appTitle, which names
-// the file and says whether changes of this session are lost.
+// the file, says why when that is known, and where the new list was kept or whether changes of
+// this session are lost.
 void SaveLogoListAtUnload(std::unique_ptr<clsFiles>& list, HWND owner, const std::string& appTitle);

@@ -3,7 +3,8 @@
 // beside the file and flushed to the disk, then put in its place in one step, keeping a hidden or
 // system list file so; keys from 1 without gaps; a save that fails reported, with the old file left
 // as it was and no other file left), the operations and whether they changed the list, the report
-// rows, and the INI routines.
+// rows, and the INI routines. A save whose last step fails with no list file left in its place
+// keeps the new list and names it; the message says why when the place tells it.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
 #include "mod_nv_upload.h"
@@ -171,11 +172,12 @@ TEST_F(LogoFileList, SavingReplacesEveryOldKeyAndKeepsAHiddenOrSystemListFileSo)
 }
 
 // The file calls of a save, passed on to the real ones, each named in calls as it comes; a value
-// write (from the given one on: a full disk) or the last step (the replace, or the move when there
-// is no list file) can be made to fail, and the files are looked at as the last step comes. The
+// write (from the given one on: a full disk), the last step (the replace, or the move when there
+// is no list file) or the move alone (after a replace refused) can be made to fail, and the files
+// are looked at as the last step comes. A replace refused with an error gives that error and
+// leaves another one as the thread's last error, so that only the error it gives can count. The
 // disk is modelled as keeping only flushed data: the new file's bytes are taken as durable when its
-// data is flushed, and read again at the last step. The temp file's folder is read as a path, as
-// the system reads it: "C:" alone names drive C's current folder.
+// data is flushed, and read again at the last step.
 class CWatchedCalls : public IListFileCalls {
 public:
     explicit CWatchedCalls(std::function<void(const std::string& from)> atReplace = nullptr)
@@ -185,6 +187,7 @@ public:
     int failFromWrite = 0;  // 1-based; 0: none fails
     bool refuseReplace = false;  // the replace and the move are refused
     DWORD refuseReplaceOnly = 0; // when not 0, the replace alone is refused with this error
+    bool refuseMove = false;     // the move is refused
     int writes = 0;
     std::vector<std::string> calls;
     std::string replacedFrom, tempPath;
@@ -203,9 +206,7 @@ public:
     bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
     {
         calls.push_back("CreateTempFile");
-        char full[MAX_PATH] = {};
-        if (!GetFullPathNameA(folder.c_str(), MAX_PATH, full, nullptr)) return false;
-        const bool made = RealListFileCalls().CreateTempFile(full, prefix, path);
+        const bool made = RealListFileCalls().CreateTempFile(folder, prefix, path);
         tempPath = path;
         return made;
     }
@@ -227,20 +228,21 @@ public:
         durable = ReadAll(path);
         return true;
     }
-    bool Replace(const std::string& from, const std::string& to) override
+    DWORD Replace(const std::string& from, const std::string& to) override
     {
         calls.push_back("Replace");
-        if (!LastStep(from)) return false;
+        if (!LastStep(from)) return ERROR_ACCESS_DENIED;
         if (refuseReplaceOnly) {
-            SetLastError(refuseReplaceOnly);
-            return false;
+            SetLastError(refuseReplaceOnly == ERROR_UNABLE_TO_MOVE_REPLACEMENT ? ERROR_ACCESS_DENIED
+                                                                                : ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+            return refuseReplaceOnly;
         }
         return RealListFileCalls().Replace(from, to);
     }
     bool Move(const std::string& from, const std::string& to) override
     {
         calls.push_back("Move");
-        return LastStep(from) && RealListFileCalls().Move(from, to);
+        return LastStep(from) && !refuseMove && RealListFileCalls().Move(from, to);
     }
     bool Delete(const std::string& path) override
     {
@@ -283,7 +285,7 @@ TEST_F(LogoFileList, SaveWritesTheWholeListBesideTheOldOneAndThenReplacesItInOne
         listAtReplace = Section();
         newAtReplace = SectionOf(from);
     });
-    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{b, "b.bmp", 1, 2, 3}, {a, "a.bmp", 4, 5, 6}}, calls));
+    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{b, "b.bmp", 1, 2, 3}, {a, "a.bmp", 4, 5, 6}}, calls).saved);
     EXPECT_EQ(listAtReplace, old);
     EXPECT_EQ(newAtReplace, saved);
     EXPECT_EQ(calls.replacedFrom.substr(0, folder.Path().size() + 1), folder.Path() + "\\") << "beside the list";
@@ -294,7 +296,7 @@ TEST_F(LogoFileList, SaveWritesTheWholeListBesideTheOldOneAndThenReplacesItInOne
     // The list as the tools save it, again: the same file, still no other.
     {
         auto list = Open();
-        EXPECT_TRUE(list->Save());
+        EXPECT_TRUE(list->Save().saved);
     }
     EXPECT_EQ(Section(), saved);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp", "b.bmp"}));
@@ -310,7 +312,7 @@ TEST_F(LogoFileList, TheNewListIsOnTheDiskBeforeItTakesTheListFilesPlace)
         SCOPED_TRACE(listThere ? "a list file is there" : "no list file yet");
         if (listThere) Put("Logofile1", Value(a, "a.bmp|1|1|1"));
         CWatchedCalls calls;
-        ASSERT_TRUE(SaveLogoListFile(ListPath(), three, calls));
+        ASSERT_TRUE(SaveLogoListFile(ListPath(), three, calls).saved);
         const int flushed = calls.First("FlushData"), lastStep = calls.First(listThere ? "Replace" : "Move");
         ASSERT_NE(flushed, -1) << "the new file's data is never flushed";
         ASSERT_NE(lastStep, -1);
@@ -333,7 +335,7 @@ TEST_F(LogoFileList, AListFileThatGoesAwayWhileItIsReplacedLeavesItsPlaceToTheNe
     Put("Logofile1", Value(a, "a.bmp|1|1|1"));
     SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_HIDDEN);
     CWatchedCalls calls([&](const std::string&) { DeleteFileA(ListPath().c_str()); });
-    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls));
+    ASSERT_TRUE(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved);
     EXPECT_NE(calls.First("Replace"), -1);
     EXPECT_GT(calls.Last("Move"), calls.First("Replace"));
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
@@ -343,7 +345,8 @@ TEST_F(LogoFileList, AListFileThatGoesAwayWhileItIsReplacedLeavesItsPlaceToTheNe
 
 // A replace that removed the list file but could not give its name to the new one (as Windows
 // reports it, and as Wine's does when another copy's list took the place meanwhile): the new list
-// takes the place. Any other refusal leaves the list file as it was.
+// takes the place. Any other refusal leaves the list file as it was. The error the replace gives
+// decides, not the one the thread's last error holds.
 TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
 {
     const std::string a = Bitmap("a.bmp");
@@ -364,10 +367,89 @@ TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
             if (c.listRemoved) DeleteFileA(ListPath().c_str());
         });
         calls.refuseReplaceOnly = c.error;
-        EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls), c.saved);
+        EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved, c.saved);
         EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
         DeleteFileA(ListPath().c_str());
+    }
+}
+
+// A save that fails once the list file has left its place (the replace removed it and the move
+// that finishes the replace is refused, as when a virus scanner holds the new file for a moment),
+// or with no list file there at all, keeps the new list whole where it was written and names it,
+// and the message says where and what to do: the user never has neither list. A list file found
+// in the place again keeps it, and the new file goes, as after any other failure.
+TEST_F(LogoFileList, ASaveThatFailsWithNoListFileLeftKeepsTheNewListAndNamesIt)
+{
+    const std::string a = Bitmap("a.bmp");
+    const std::vector<LogoEntryFields> entries = {{a, "a.bmp", 8, 8, 8}, {a, "a.bmp", 16, 8, 16}};
+    const std::vector<std::string> oldList = {"Logofile1=" + a + "|a.bmp|1|1|1"};
+    const std::vector<std::string> newList = {"Logofile1=" + a + "|a.bmp|8|8|8", "Logofile2=" + a + "|a.bmp|16|8|16"};
+    enum Place { kListFile, kNothing, kFolder };
+    struct Case {
+        const char* what;
+        Place before;           // what the list file's place holds as the save starts
+        DWORD replaceError;     // the replace is refused with it (0: not refused)
+        bool removedAtReplace;  // the list file goes as the replace comes
+        Place after;            // what the place holds when the save is done
+        LogoListCause cause;
+        const char* why;        // the message's line that says why; "" for none
+    };
+    const LogoListCause kUnknown = LogoListCause::Unknown;
+    const Case cases[] = {
+        {"the replace removed the list file; the move refused", kListFile, ERROR_UNABLE_TO_MOVE_REPLACEMENT, true,
+         kNothing, kUnknown, ""},
+        {"the replace refused, the place found empty; the move refused", kListFile, ERROR_ACCESS_DENIED, true,
+         kNothing, kUnknown, ""},
+        {"no list file yet; the move refused", kNothing, 0, false, kNothing, kUnknown, ""},
+        {"a folder has the list file's name", kFolder, 0, false, kFolder, LogoListCause::Folder,
+         "\r\nA folder has that name."},
+        {"another list in the place again; the move refused", kListFile, ERROR_UNABLE_TO_MOVE_REPLACEMENT, false,
+         kListFile, kUnknown, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before == kListFile) Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+        if (c.before == kFolder) {
+            ASSERT_TRUE(CreateDirectoryA(ListPath().c_str(), nullptr));
+        }
+        CWatchedCalls calls([&](const std::string&) {
+            if (c.removedAtReplace) DeleteFileA(ListPath().c_str());
+        });
+        calls.refuseReplaceOnly = c.replaceError;
+        calls.refuseMove = true;
+        const LogoListSave save = SaveLogoListFile(ListPath(), entries, calls);
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.cause, c.cause);
+
+        const std::string notSaved = "The logo file list cannot be saved in\r\n" + ListPath() + c.why;
+        std::vector<std::string> names = {"LogoFiles.ini", "a.bmp"};
+        if (c.after == kListFile) {
+            EXPECT_EQ(save.keptPath, "") << "the list file is there: the new one goes";
+            EXPECT_EQ(Section(), oldList);
+            EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
+                      notSaved + "\r\nThe changes made to the list in this session are lost.");
+        } else {
+            ASSERT_FALSE(calls.tempPath.empty());
+            EXPECT_EQ(save.keptPath, calls.tempPath) << "the new file is named";
+            EXPECT_EQ(SectionOf(save.keptPath), newList) << "the new list is kept whole";
+            EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
+                      notSaved + "\r\nIt was kept in\r\n" + calls.tempPath +
+                          "\r\nRename it to LogoFiles.ini to use it.");
+            const DWORD place = GetFileAttributesA(ListPath().c_str());
+            if (c.after == kNothing) {
+                EXPECT_EQ(place, INVALID_FILE_ATTRIBUTES);
+                names.erase(names.begin());
+            } else {
+                EXPECT_TRUE(place != INVALID_FILE_ATTRIBUTES && (place & FILE_ATTRIBUTE_DIRECTORY));
+            }
+            names.push_back(calls.tempPath.substr(calls.tempPath.find_last_of('\\') + 1));
+            std::sort(names.begin(), names.end());
+        }
+        EXPECT_EQ(folder.Names(), names) << "nothing but the list file or the kept one";
+        DeleteFileA(calls.tempPath.c_str());
+        DeleteFileA(ListPath().c_str());
+        RemoveDirectoryA(ListPath().c_str());
     }
 }
 
@@ -384,6 +466,8 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         }
     };
     const DWORD kReadOnly = FILE_ATTRIBUTE_READONLY, kHidden = FILE_ATTRIBUTE_HIDDEN;
+    const LogoListCause kUnknown = LogoListCause::Unknown, kFolder = LogoListCause::Folder,
+                        kIsReadOnly = LogoListCause::ReadOnly;
     struct Case {
         const char* what;
         std::vector<LogoEntryFields> entries;
@@ -391,21 +475,27 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         int failFromWrite;
         bool refuseReplace;
         DWORD oldAttributes;  // of the old list; 0: as written
+        LogoListCause cause;  // as the result tells it
     };
     const Case cases[] = {
-        {"a folder has the list file's name", one, true, false, false, false, 0, false, 0},
-        {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false, 0},
-        {"the list's folder does not exist", one, false, false, false, true, 0, false, 0},
+        // With entries, the new list is kept (ASaveThatFailsWithNoListFileLeftKeepsTheNewListAndNamesIt).
+        {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false, 0, kFolder},
+        {"the list's folder does not exist", one, false, false, false, true, 0, false, 0, kUnknown},
         // Another program holds the list open without delete sharing: the system refuses the replace.
-        {"the old list is held open", one, false, true, true, false, 0, false, 0},
-        {"the old list is held open, empty list", {}, false, true, true, false, 0, false, 0},
-        {"the disk is full at the first value", one, false, true, false, false, 1, false, 0},
-        {"the disk is full at the third value", {one[0], one[0], one[0], one[0]}, false, true, false, false, 3, false, 0},
-        {"the replace is refused", one, false, true, false, false, 0, true, 0},
+        {"the old list is held open", one, false, true, true, false, 0, false, 0, kUnknown},
+        {"the old list is held open, empty list", {}, false, true, true, false, 0, false, 0, kUnknown},
+        {"the disk is full at the first value", one, false, true, false, false, 1, false, 0, kUnknown},
+        // A new list that was not written whole is not kept, even with no list file to fall back on.
+        {"the disk is full at the first value, no list file yet", one, false, false, false, false, 1, false, 0,
+         kUnknown},
+        {"the disk is full at the third value", {one[0], one[0], one[0], one[0]}, false, true, false, false, 3, false,
+         0, kUnknown},
+        {"the replace is refused", one, false, true, false, false, 0, true, 0, kUnknown},
         // A read-only list file is neither replaced nor deleted.
-        {"the list file is read-only", one, false, true, false, false, 0, false, kReadOnly},
-        {"the list file is read-only, empty list", {}, false, true, false, false, 0, false, kReadOnly},
-        {"the list file is read-only and hidden", one, false, true, false, false, 0, false, kReadOnly | kHidden},
+        {"the list file is read-only", one, false, true, false, false, 0, false, kReadOnly, kIsReadOnly},
+        {"the list file is read-only, empty list", {}, false, true, false, false, 0, false, kReadOnly, kIsReadOnly},
+        {"the list file is read-only and hidden", one, false, true, false, false, 0, false, kReadOnly | kHidden,
+         kIsReadOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -432,7 +522,10 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         calls.failFromWrite = c.failFromWrite;
         calls.refuseReplace = c.refuseReplace;
         const std::string path = c.missingFolder ? folder.Path() + "\\gone\\LogoFiles.ini" : ListPath();
-        EXPECT_FALSE(SaveLogoListFile(path, c.entries, calls));
+        const LogoListSave save = SaveLogoListFile(path, c.entries, calls);
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.cause, c.cause);
+        EXPECT_EQ(save.keptPath, "");
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
         if (c.heldOpen) RemoveWineAsideFiles();
 
@@ -463,7 +556,7 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
     {
         auto list = Open();
         list->xRemove(1);
-        EXPECT_TRUE(list->Save());
+        EXPECT_TRUE(list->Save().saved);
         EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + b + "|b.bmp|8|8|8"}));
         DeleteFileA(ListPath().c_str());
     }
@@ -473,7 +566,7 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
     Put("Logofile2", Value(b, "b.bmp|8|8|8"));
     {
         auto list = Open();
-        EXPECT_TRUE(list->Save());
+        EXPECT_TRUE(list->Save().saved);
         list->xRemove(2);
     }
     EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"})) << "changed after Save";
@@ -484,7 +577,7 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
     {
         auto list = Open();
         list->xAdd(b, "b.bmp", 8, 8, 8);
-        EXPECT_FALSE(list->Save());
+        EXPECT_FALSE(list->Save().saved);
         ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL));
     }
     EXPECT_EQ(ReadAll(ListPath()), readOnly) << "the end saved after a failed Save";
@@ -493,15 +586,15 @@ TEST_F(LogoFileList, SaveWritesNowAndTheEndWritesAgainOnlyAfterAChange)
     {
         auto list = Open();
         list->xReset();
-        EXPECT_TRUE(list->Save());
+        EXPECT_TRUE(list->Save().saved);
         EXPECT_FALSE(FileExists(ListPath()));
-        EXPECT_TRUE(list->Save()) << "no list file to delete";
+        EXPECT_TRUE(list->Save().saved) << "no list file to delete";
     }
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
 }
 
 // A program in the root of a drive has the folder "C:", and its list "C:\...": the new file is made
-// in the root beside the list, not in drive C's current folder.
+// in the root beside the list (where the system's call puts it), not in the current folder.
 TEST_F(LogoFileList, AListInTheRootOfADriveIsWrittenBesideIt)
 {
     const std::string a = Bitmap("a.bmp");
@@ -514,7 +607,7 @@ TEST_F(LogoFileList, AListInTheRootOfADriveIsWrittenBesideIt)
     for (bool listThere : {false, true}) {
         SCOPED_TRACE(listThere ? "a list file is there" : "no list file yet");
         CWatchedCalls calls;
-        EXPECT_TRUE(SaveLogoListFile(listPath, {{a, "a.bmp", 8, 8, 8}}, calls));
+        EXPECT_TRUE(SaveLogoListFile(listPath, {{a, "a.bmp", 8, 8, 8}}, calls).saved);
         EXPECT_EQ(calls.tempPath.substr(0, calls.tempPath.find_last_of('\\') + 1), "C:\\");
         EXPECT_EQ(SectionOf(listPath), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bmp"}));

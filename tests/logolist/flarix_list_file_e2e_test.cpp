@@ -1,8 +1,10 @@
 // The logo list tool's list file at close: two copies in one folder closed at the same moment leave
 // one of their two lists whole, and a list file that cannot be written (a folder in its place, a
-// read-only file) is told before the end, with the loss of the session's changes when there were any.
+// read-only file) is told before the end, with why, and with where the list was kept or the loss of
+// the session's changes when there were any.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
+#include "kept_list_text.h"
 #include "logo_list_lines.h"
 #include "read_only_list_file.h"
 #include <algorithm>
@@ -16,6 +18,10 @@ namespace {
 const int kIconControl = 0x0440;  // the icon static of a message box
 const wchar_t kNotSaved[] = L"The logo file list cannot be saved in\r\nC:\\flxtool\\LogoFiles.ini";
 const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this session are lost.";
+const wchar_t kReadOnly[] = L"\r\nThe file is read-only.";
+const wchar_t kFolderThere[] = L"\r\nA folder has that name.";
+const wchar_t kKeptIn[] = L"\r\nIt was kept in\r\n";
+const wchar_t kRename[] = L"\r\nRename it to LogoFiles.ini to use it.";
 
 // Two copies of the program; the fixture's helpers drive the one chosen with Drive.
 class FlarixListFile : public FlarixTool {
@@ -92,12 +98,13 @@ TEST_F(FlarixListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
     }
 }
 
-// The list file's name taken by a folder while the program runs: the close says so, names the
-// file (the list is unchanged: nothing is said to be lost), and the program ends all the same; the
-// folder is left as it was and no other file is left.
+// The list file's name taken by a folder while the program runs: the close says so and why, and
+// names the file beside it that keeps the list, which has no other copy left, with what to do; the
+// program ends all the same, and the folder is left as it was. Done as told, the kept file is the
+// list of the next start.
 TEST_F(FlarixListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 {
-    WriteListOf(2);
+    const std::vector<std::string> values = WriteListOf(2);
     Start();
     ASSERT_EQ(RowCount(), 2);
     ASSERT_TRUE(DeleteFileW(InFolder(L"LogoFiles.ini").c_str()));
@@ -110,17 +117,28 @@ TEST_F(FlarixListFile, AListFileThatCannotBeWrittenIsToldAtClose)
     EXPECT_TRUE(icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0)) << "an icon is shown";
     EXPECT_EQ(GetWindow(box, GW_OWNER), m_main) << "the window owns the message";
     const Box told = Answer(IDOK);
-    EXPECT_EQ(told.text, kNotSaved);
+    const std::wstring kept = KeptPathIn(told.text, std::wstring(kNotSaved) + kFolderThere + kKeptIn, kRename);
+    ASSERT_NE(kept, L"") << "the message: " << told.text;
     EXPECT_EQ(told.title, kAppTitle);
     EXPECT_TRUE(m_process.WaitExit(30000)) << "the program did not end";
 
     EXPECT_TRUE(GetFileAttributesW(InFolder(L"LogoFiles.ini").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(InFolder(L"LogoFiles.ini").c_str())) << "the folder is empty";
-    EXPECT_EQ(e2e::FolderNames(InFolder(L"")), (std::vector<std::wstring>{L"Flarix.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    const std::wstring keptName = kept.substr(kept.find_last_of(L'\\') + 1);
+    EXPECT_EQ(kept, InFolder(keptName)) << "beside the list file";
+    EXPECT_EQ(FileLines(e2e::ReadFileBytes(kept)), ListLines(values)) << "the list kept whole";
+    std::vector<std::wstring> names = {L"Flarix.exe", keptName, L"logo1.bmp", L"logo2.bmp", L"one.bmp"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(e2e::FolderNames(InFolder(L"")), names);
+
+    ASSERT_TRUE(MoveFileW(kept.c_str(), InFolder(L"LogoFiles.ini").c_str()));
+    Start();
+    EXPECT_EQ(RowCount(), 2);
+    Close();
 }
 
-// A read-only list file is not replaced: the close says so, and says that the session's changes
-// are lost only when the user changed the list; the file is left as it was, and no other file.
+// A read-only list file is not replaced: the close says so and why, and says that the session's
+// changes are lost only when the user changed the list; the file is left as it was, and no other file.
 TEST_F(FlarixListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
 {
     struct Case {
@@ -129,8 +147,8 @@ TEST_F(FlarixListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
         std::wstring text;
     };
     const Case cases[] = {
-        {"the list loaded and left unchanged", false, kNotSaved},
-        {"the list reset", true, std::wstring(kNotSaved) + kChangesLost},
+        {"the list loaded and left unchanged", false, std::wstring(kNotSaved) + kReadOnly},
+        {"the list reset", true, std::wstring(kNotSaved) + kReadOnly + kChangesLost},
     };
     const std::wstring list = InFolder(L"LogoFiles.ini");
     for (const Case& c : cases) {

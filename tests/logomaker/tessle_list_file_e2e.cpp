@@ -1,6 +1,8 @@
 // TessleMaker.exe's list file at close: two copies in one folder closed at the same moment leave one
 // of their two lists whole, and a list file that cannot be written (a folder in its place, a
-// read-only file) is told before the end, with the loss of the session's changes when there were any.
+// read-only file) is told before the end, with why, and with where the list was kept or the loss of
+// the session's changes when there were any.
+#include "kept_list_text.h"
 #include "logo_list_lines.h"
 #include "read_only_list_file.h"
 #include "tessle_support.h"
@@ -17,6 +19,10 @@ namespace {
 const int kIconControl = 0x0440;  // the icon static of a message box
 const wchar_t kNotSaved[] = L"The logo file list cannot be saved in\r\nC:\\tessle\\TessleFiles.ini";
 const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this session are lost.";
+const wchar_t kReadOnly[] = L"\r\nThe file is read-only.";
+const wchar_t kFolderThere[] = L"\r\nA folder has that name.";
+const wchar_t kKeptIn[] = L"\r\nIt was kept in\r\n";
+const wchar_t kRename[] = L"\r\nRename it to TessleFiles.ini to use it.";
 
 // Bitmaps of 8 x 8 dots in the program's folder and the list file naming them; their values.
 std::vector<std::string> WriteListOf(Tessle& t, int count)
@@ -70,13 +76,14 @@ TEST(TessleListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
     }
 }
 
-// The list file's name taken by a folder while the program runs: the close says so, names the
-// file (the list is unchanged: nothing is said to be lost), and the program ends all the same; the
-// folder is left as it was and no other file is left.
+// The list file's name taken by a folder while the program runs: the close says so and why, and
+// names the file beside it that keeps the list, which has no other copy left, with what to do; the
+// program ends all the same, and the folder is left as it was. Done as told, the kept file is the
+// list of the next start.
 TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
 {
     Tessle t;
-    WriteListOf(t, 2);
+    const std::vector<std::string> values = WriteListOf(t, 2);
     ASSERT_TRUE(t.Start());
     ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 2; }));
     const std::wstring list = Widen(t.ListFilePath());
@@ -90,17 +97,29 @@ TEST(TessleListFile, AListFileThatCannotBeWrittenIsToldAtClose)
     EXPECT_TRUE(icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0)) << "an icon is shown";
     EXPECT_EQ(GetWindow(box, GW_OWNER), t.Main()) << "the window owns the message";
     const Box told = t.Answer(IDOK);
-    EXPECT_EQ(told.text, kNotSaved);
+    const std::wstring kept = KeptPathIn(told.text, std::wstring(kNotSaved) + kFolderThere + kKeptIn, kRename);
+    ASSERT_NE(kept, L"") << "the message: " << told.text;
     EXPECT_EQ(told.title, kAppTitle);
     EXPECT_TRUE(t.WaitExit(30000)) << "the program did not end";
 
     EXPECT_TRUE(GetFileAttributesW(list.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(RemoveDirectoryW(list.c_str())) << "the folder is empty";
-    EXPECT_EQ(e2e::FolderNames(kFolder), (std::vector<std::wstring>{L"TessleMaker.exe", L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
+    const std::wstring keptName = kept.substr(kept.find_last_of(L'\\') + 1);
+    EXPECT_EQ(kept, std::wstring(kFolder) + L"\\" + keptName) << "beside the list file";
+    EXPECT_EQ(FileLines(e2e::ReadFileBytes(kept)), ListLines(values)) << "the list kept whole";
+    std::vector<std::wstring> names = {L"TessleMaker.exe", keptName, L"logo1.bmp", L"logo2.bmp", L"one.bmp"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(e2e::FolderNames(kFolder), names);
+
+    ASSERT_TRUE(MoveFileW(kept.c_str(), list.c_str()));
+    ASSERT_TRUE(t.Start());
+    EXPECT_TRUE(e2e::WaitFor([&] { return t.Rows() == 2; })) << "the kept list is not loaded";
+    t.Click(IDC_CMDCLOSE);
+    EXPECT_TRUE(t.WaitExit(30000)) << "the program did not end";
 }
 
-// A read-only list file is not replaced: the close says so, and says that the session's changes
-// are lost only when the user changed the list; the file is left as it was, and no other file.
+// A read-only list file is not replaced: the close says so and why, and says that the session's
+// changes are lost only when the user changed the list; the file is left as it was, and no other file.
 TEST(TessleListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
 {
     struct Case {
@@ -109,8 +128,8 @@ TEST(TessleListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
         std::wstring text;
     };
     const Case cases[] = {
-        {"the list loaded and left unchanged", false, kNotSaved},
-        {"an entry removed", true, std::wstring(kNotSaved) + kChangesLost},
+        {"the list loaded and left unchanged", false, std::wstring(kNotSaved) + kReadOnly},
+        {"an entry removed", true, std::wstring(kNotSaved) + kReadOnly + kChangesLost},
     };
     Tessle t;
     const std::wstring list = Widen(t.ListFilePath());
