@@ -193,7 +193,10 @@ std::string LogoListNotSavedText(const std::string& listPath, const LogoListSave
     std::string text = "The logo file list cannot be saved in\r\n" + listPath;
     if (const char* why = kCauseLines[(int)save.cause]) text += std::string("\r\n") + why;
     if (!save.keptPath.empty())
-        text += "\r\nIt was kept in\r\n" + save.keptPath + "\r\nRename it to " + ListFileName(listPath) + " to use it.";
+        text += "\r\nIt was kept in\r\n" + save.keptPath + "\r\n" +
+                (save.cause == LogoListCause::Folder ? "Move that folder away, then rename the kept file to "
+                                                     : "Rename it to ") +
+                ListFileName(listPath) + " to use it.";
     else if (changed)
         text += "\r\nThe changes made to the list in this session are lost.";
     return text;

@@ -434,8 +434,10 @@ TEST_F(LogoFileList, ASaveThatFailsWithNoListFileLeftKeepsTheNewListAndNamesIt)
             EXPECT_EQ(save.keptPath, calls.tempPath) << "the new file is named";
             EXPECT_EQ(SectionOf(save.keptPath), newList) << "the new list is kept whole";
             EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
-                      notSaved + "\r\nIt was kept in\r\n" + calls.tempPath +
-                          "\r\nRename it to LogoFiles.ini to use it.");
+                      notSaved + "\r\nIt was kept in\r\n" + calls.tempPath + "\r\n" +
+                          (c.before == kFolder ? "Move that folder away, then rename the kept file to "
+                                               : "Rename it to ") +
+                          "LogoFiles.ini to use it.");
             const DWORD place = GetFileAttributesA(ListPath().c_str());
             if (c.after == kNothing) {
                 EXPECT_EQ(place, INVALID_FILE_ATTRIBUTES);

@@ -21,7 +21,7 @@ const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this sessio
 const wchar_t kReadOnly[] = L"\r\nThe file is read-only.";
 const wchar_t kFolderThere[] = L"\r\nA folder has that name.";
 const wchar_t kKeptIn[] = L"\r\nIt was kept in\r\n";
-const wchar_t kRename[] = L"\r\nRename it to LogoFiles.ini to use it.";
+const wchar_t kRename[] = L"\r\nMove that folder away, then rename the kept file to LogoFiles.ini to use it.";
 
 // Two copies of the program; the fixture's helpers drive the one chosen with Drive.
 class FlarixListFile : public FlarixTool {

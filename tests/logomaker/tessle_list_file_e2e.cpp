@@ -22,7 +22,7 @@ const wchar_t kChangesLost[] = L"\r\nThe changes made to the list in this sessio
 const wchar_t kReadOnly[] = L"\r\nThe file is read-only.";
 const wchar_t kFolderThere[] = L"\r\nA folder has that name.";
 const wchar_t kKeptIn[] = L"\r\nIt was kept in\r\n";
-const wchar_t kRename[] = L"\r\nRename it to TessleFiles.ini to use it.";
+const wchar_t kRename[] = L"\r\nMove that folder away, then rename the kept file to TessleFiles.ini to use it.";
 
 // Bitmaps of 8 x 8 dots in the program's folder and the list file naming them; their values.
 std::vector<std::string> WriteListOf(Tessle& t, int count)
