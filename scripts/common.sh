@@ -1,6 +1,7 @@
 # Sourced by the scripts in this folder, not run: the repository's top folder, the line before each
-# step that takes a while, the 64-bit build of named programs, and pictures of windows taken on a
-# virtual display.
+# step that takes a while, the steps a command waits for and their end when it is interrupted, the
+# 64-bit build of named programs, the scripted install, and pictures of windows taken on a virtual
+# display.
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 
@@ -12,6 +13,79 @@ step() {
 # A path below the top folder as the user's messages show it.
 shown() {
   echo "${1#"$top"/}"
+}
+
+# The process group of the step the command waits for (in_group); empty between steps.
+group=
+# A folder for the command's own files (the virtual display's key), removed when it ends.
+work=
+# A Wine prefix the command is making (set while it is made): its Wine server is ended and the
+# folder removed when the command fails or is interrupted before it is done.
+unfinished=
+
+# end_on_signals: from here on Ctrl+C (SIGINT), SIGTERM and SIGHUP end the command at once and,
+# with it, all it started: the step it waits for with every process of that step (the build, the
+# virtual display, the window-picture helper) and the Wine server of $WINEPREFIX with every program
+# of that prefix. Also makes the command's work folder.
+end_on_signals() {
+  work=$(mktemp -d)
+  trap clean_up EXIT
+  trap 'end_all 130' INT
+  trap 'end_all 143' TERM
+  trap 'end_all 129' HUP
+}
+
+# Removes the work folder, and a prefix left unfinished once its Wine server has ended.
+clean_up() {
+  if [ -n "$unfinished" ]; then
+    WINEPREFIX="$unfinished" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    WINEPREFIX="$unfinished" timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+    rm -rf "$unfinished"
+  fi
+  rm -rf "$work"
+}
+
+# end_all STATUS: ends the prefix's Wine server with its programs and the current step's process
+# group, waits until the step's processes are gone (the virtual display removes its lock files)
+# and exits. The step is held meanwhile: it starts nothing more, and its programs do not see the
+# virtual display go before they end.
+end_all() {
+  trap '' INT TERM HUP
+  if [ -n "$group" ]; then
+    # Ended here on purpose: not reported as killed.
+    disown -a
+    kill -STOP -- "-$group" 2>/dev/null || true
+  fi
+  if [ -n "$WINEPREFIX" ] && [ -d "$WINEPREFIX" ]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+  fi
+  if [ -n "$group" ]; then
+    kill -TERM -- "-$group" 2>/dev/null || true
+    kill -CONT -- "-$group" 2>/dev/null || true
+    local i
+    for i in {1..50}; do
+      kill -0 -- "-$group" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL -- "-$group" 2>/dev/null || true
+  fi
+  echo "== Interrupted: what this command started has ended." >&2
+  exit "$1"
+}
+
+# in_group COMMAND [ARG...]: runs a command, or a function of the script, in a process group of
+# its own with no input and waits for it; returns its status. A signal that the command's
+# end_on_signals catches then ends the whole group at once, whatever its processes do with the
+# signal themselves.
+in_group() {
+  local rc=0
+  set -m
+  "$@" </dev/null &
+  group=$!
+  set +m
+  wait "$group" || rc=$?
+  group=
+  return $rc
 }
 
 # configure ARCH FOLDER [CMAKE-OPTION...]: configures a Windows build (i686 or x86_64, Release).
@@ -31,13 +105,32 @@ build_64() {
   "$top/scripts/setup.sh"
   step "Building $what in $(shown "$build") ..."
   configure x86_64 "$build" "${build_options[@]}"
-  cmake --build "$build" -j "$jobs" --target "$@"
+  in_group cmake --build "$build" -j "$jobs" --target "$@"
+}
+
+# fresh_run_prefix [OCX]: prepares a fresh Wine prefix $WINEPREFIX as the tests' template is made:
+# Wine's fonts, every program in a Wine desktop, the stand-in package folder
+# "C:\ORVEN Velor Printer 4.X" and, when the path of a Flarix.ocx is given, the control registered.
+fresh_run_prefix() {
+  step "Preparing a fresh Wine prefix in $(shown "$WINEPREFIX") ..."
+  in_group "$top/tests/support/make-template-prefix.sh" "$WINEPREFIX" "$@"
+}
+
+# scripted_install BUILD OUT: drives one install of "ORVEN KRM520" on "LPT1:" through the
+# installer's windows (BUILD/bin/install_demo.exe) in $WINEPREFIX on a virtual display, a picture
+# of each dialog in OUT/install-NAME.png in place of those of the install before; prints the
+# spooler's printers at the end.
+scripted_install() {
+  local build="$1" out="$2"
+  rm -f "$out"/install-*.png
+  in_group on_virtual_display cut_windows "$out" "$build/bin/install_demo.exe"
 }
 
 # on_virtual_display COMMAND [ARG...]: runs a command, or a function of this file, on a virtual
-# display of its own (1280 x 1024).
+# display of its own (1280 x 1024). Its key lies in the command's work folder when it has one.
 on_virtual_display() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '. "$0"; "$@"' "${BASH_SOURCE[0]}" "$@"
+  xvfb-run -a ${work:+-f "$work/Xauthority"} -s "-screen 0 1280x1024x24" \
+           bash -c '. "$0"; "$@"' "${BASH_SOURCE[0]}" "$@"
 }
 
 # cut_windows DIR PROGRAM [ARG...]: runs a Windows program of the prefix $WINEPREFIX on the display
@@ -48,23 +141,23 @@ on_virtual_display() {
 # before (one started without the display would show no window on it) and afterwards. Fails when
 # the program fails, does not end within ten minutes, or a picture could not be taken.
 cut_windows() {
-  local dir="$1" from to pid line name x y w h screen rc=0
+  local dir="$1" from to pid line name x y w h rc=0
   shift
   mkdir -p "$dir"
   /usr/lib/wine/wineserver -k 2>/dev/null
-  coproc driver { timeout -k 10 600 /usr/lib/wine/wine64 "$@"; }
+  # In the caller's process group: what ends the group ends the program too.
+  coproc driver { timeout --foreground -k 10 600 /usr/lib/wine/wine64 "$@"; }
   pid=$driver_PID
   # Own copies of the pipes: bash closes the coprocess's when it ends.
   exec {from}<&"${driver[0]}" {to}>&"${driver[1]}"
-  screen=$(mktemp --suffix=.png)
   while IFS= read -r line <&$from; do
     line="${line%$'\r'}"
     case "$line" in
       "shot "*)
         read -r _ name x y w h <<<"$line"
         # No time stamps in the file: a picture that did not change stays the same file.
-        if import -window root "$screen" &&
-           convert "$screen" -crop "${w}x${h}+${x}+${y}" +repage -strip \
+        if import -window root png:- |
+           convert png:- -crop "${w}x${h}+${x}+${y}" +repage -strip \
                    -define png:exclude-chunks=date,time "$dir/$name.png"; then
           echo "$dir/$name.png (${w}x${h})"
         else
@@ -77,7 +170,6 @@ cut_windows() {
   done
   wait "$pid" || rc=$?
   [ "$rc" -eq 124 ] && echo "$(basename "$1") did not end within ten minutes" >&2
-  rm -f "$screen"
   /usr/lib/wine/wineserver -k
   return $rc
 }

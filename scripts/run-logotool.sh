@@ -4,9 +4,10 @@
 # window picture helper in build/x86_64-logotool, prepares the Wine prefix build/logotool-prefix once
 # (Wine's fonts, the control registered, a printer "ORVEN KRM520" on LPT1:, which Wine maps to the
 # file build/logotool-port.prn), copies the tool to C:\logotool (its logo list file lives beside it)
-# and starts it there. With a display the tool is yours to use. Without one it runs in a Wine
-# desktop on a virtual display: a picture of its window goes to build/run/TOOL.png, and the tool
-# and its Wine server are ended.
+# and starts it there. With a display the tool is yours to use, in a window of its own. Without one
+# it runs in a Wine desktop on a virtual display: a picture of its window goes to
+# build/run/TOOL.png, and the tool and its Wine server are ended. Ctrl+C ends all the command
+# started.
 set -e
 . "$(dirname "$0")/common.sh"
 tool="${1:-TessleMaker.exe}"
@@ -14,17 +15,24 @@ case "$tool" in
   TessleMaker.exe|Flarix.exe) ;;
   *) echo "usage: $0 [TessleMaker.exe|Flarix.exe]" >&2; exit 2 ;;
 esac
+end_on_signals
 build="$top/build/x86_64-logotool"
 build_options=(-DVELOR_TEST_GROUPS="logomaker;screenshots")
 build_64 "$build" "$tool, Flarix.ocx and two helpers" "${tool%.exe}" flarix_ocx add_test_printer window_shot
 
 export WINEPREFIX="$top/build/logotool-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 port="$top/build/logotool-port.prn"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  step "Preparing the Wine prefix $(shown "$WINEPREFIX") (first run only) ..."
+prepare_prefix() {
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
   /usr/lib/wine/wine64 regsvr32 /s "$build/bin/Flarix.ocx"
   /usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$port"
+}
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  step "Preparing the Wine prefix $(shown "$WINEPREFIX") (first run only) ..."
+  # A prefix left half made would pass for a prepared one the next time.
+  unfinished="$WINEPREFIX"
+  in_group prepare_prefix
+  unfinished=
 fi
 "$top/tests/support/wine-fonts.sh"
 folder="$WINEPREFIX/drive_c/logotool"
@@ -33,13 +41,15 @@ cp "$build/bin/$tool" "$folder/"
 echo "The printer's bytes go to $port"
 if [ -n "$DISPLAY" ]; then
   step "Starting C:\\logotool\\$tool ($folder) on $DISPLAY ..."
-  exec /usr/lib/wine/wine64 "C:\\logotool\\$tool"
+  in_group /usr/lib/wine/wine64 "C:\\logotool\\$tool"
+  exit
 fi
 
 # Only the picture helper, and the tool it starts, open their windows in a Wine desktop.
 "$top/tests/support/wine-desktop.sh" window_shot.exe
 step "No display: starting C:\\logotool\\$tool ($folder) on a virtual display for a picture of its window ..."
-if ! on_virtual_display cut_windows "$top/build/run" "$build/bin/window_shot.exe" "C:\\logotool\\$tool" "${tool%.exe}"; then
+rm -f "$top/build/run/${tool%.exe}.png"
+if ! in_group on_virtual_display cut_windows "$top/build/run" "$build/bin/window_shot.exe" "C:\\logotool\\$tool" "${tool%.exe}"; then
   echo "run-logotool: no picture of $tool's window was taken" >&2
   exit 1
 fi

@@ -5,17 +5,17 @@
 # folder), with a printer "ORVEN KRM520" on LPT1:, which Wine maps to the file
 # build/screenshots-port.prn, and runs the driver (tests/screenshots/) on a virtual display of its
 # own: it brings the installer and the two logo tools to each picture's state and gives the window's
-# place, which is cut out of the display into docs/NAME.png.
+# place, which is cut out of the display into docs/NAME.png. Ctrl+C ends all the command started.
 set -e
 . "$(dirname "$0")/common.sh"
+end_on_signals
 build="$top/build/x86_64"
 build_64 "$build" "the programs and the screenshot driver" screenshot_driver add_test_printer
 
 export WINEPREFIX="$top/build/screenshots-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export VELOR_SOURCE_DIR="$top"
-step "Preparing a fresh Wine prefix in $(shown "$WINEPREFIX") ..."
-"$top/tests/support/make-template-prefix.sh" "$WINEPREFIX" "$build/bin/Flarix.ocx"
-/usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$top/build/screenshots-port.prn"
+fresh_run_prefix "$build/bin/Flarix.ocx"
+in_group /usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$top/build/screenshots-port.prn"
 
 step "Taking the pictures on a virtual display ..."
-on_virtual_display cut_windows "$top/docs" "$build/bin/screenshot_driver.exe"
+in_group on_virtual_display cut_windows "$top/docs" "$build/bin/screenshot_driver.exe"

@@ -1,7 +1,7 @@
 // An install by Marvane.exe followed by the removal of everything by Unmarvane.exe leaves the
 // spooler and the registry as they were before the install.
-#include "e2e.h"
 #include "family_fixture.h"
+#include "unmarvane_driver.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -72,19 +72,17 @@ std::vector<std::wstring> Minus(const std::set<std::wstring>& a, const std::set<
 // Removes every listed printer with Unmarvane.exe and leaves the completion dialog without a restart.
 void UninstallEverything(const std::vector<std::wstring>& listed)
 {
+    using namespace unmarvane_e2e;
     auto app = e2e::Process::Start(L"Unmarvane.exe");
     ASSERT_TRUE(app.Started());
-    HWND main = e2e::WaitDialog(L"ORVEN Velor Printer Driver Uninstallation Program", app.Id());
+    HWND main = WaitReady(app.Id());
     ASSERT_NE(nullptr, main);
-    ASSERT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(main, 1017); }));
-    EXPECT_EQ(listed, e2e::ListTexts(e2e::Item(main, 1019)));
-    e2e::Click(main, 1032);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(main, 1017); }));
-    e2e::Click(main, 1017);
-    HWND done = e2e::WaitDialog(L"Uninstallation Complete !!!", app.Id(), 60000);
+    EXPECT_EQ(listed, e2e::ListTexts(e2e::Item(main, IDC_PRINTER_LIST)));
+    ASSERT_TRUE(SelectAll(main));
+    e2e::Click(main, IDC_UNINSTALL);
+    HWND done = e2e::WaitDialog(kCompleteCaption, app.Id(), kRunTimeout);
     ASSERT_NE(nullptr, done);
-    e2e::Click(done, 1020);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(done, 1020) == BST_UNCHECKED; }));
+    ASSERT_TRUE(ClearRebooting(done));
     e2e::Click(done, IDOK);
     ASSERT_TRUE(app.WaitExit(30000));
     EXPECT_TRUE(e2e::MessageBoxes(app.Id()).empty());

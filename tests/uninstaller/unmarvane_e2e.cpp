@@ -2,8 +2,8 @@
 // printers, the selection, the removal of all or some printers with their drivers, driver files,
 // uninstall entry and port monitor, the default-printer move, the start without family printers,
 // the About box and the ends of the completion dialog.
-#include "e2e.h"
 #include "family_fixture.h"
+#include "unmarvane_driver.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,14 +11,11 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using unmarvane_e2e::kRunTimeout;
 
 namespace {
 
-const wchar_t kCaption[] = L"ORVEN Velor Printer Driver Uninstallation Program";
-const wchar_t kCompleteCaption[] = L"Uninstallation Complete !!!";
 const wchar_t kTitle[] = L"Unmarvane";
-enum { kExit = 1012, kUninstall = 1017, kList = 1019, kSelectAll = 1032, kRebooting = 1020 };
-const DWORD kRunTimeout = 60000;  // three printers take at least 3.5 s each
 
 int Check(HWND list, int i) { return (int)(e2e::ListItemData(list, i) & 3); }
 
@@ -33,10 +30,13 @@ protected:
     void StartReady()
     {
         Start();
-        dlg = e2e::WaitDialog(kCaption, app.Id());
+        Ready();
+    }
+    void Ready()
+    {
+        dlg = unmarvane_e2e::WaitReady(app.Id());
         ASSERT_NE(nullptr, dlg);
-        list = e2e::Item(dlg, kList);
-        ASSERT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(dlg, kUninstall); }));
+        list = e2e::Item(dlg, IDC_PRINTER_LIST);
     }
     // Answers the next message box and checks its caption and text.
     void ExpectBox(const std::wstring& caption, const std::wstring& text, DWORD timeoutMs = 10000)
@@ -48,7 +48,7 @@ protected:
     }
     HWND WaitCompletion()
     {
-        return e2e::WaitDialog(kCompleteCaption, app.Id(), kRunTimeout);
+        return e2e::WaitDialog(unmarvane_e2e::kCompleteCaption, app.Id(), kRunTimeout);
     }
     void ExpectEnd()
     {
@@ -71,10 +71,9 @@ TEST_F(Unmarvane, ListsOnlyPrintersWhoseNameAndDriverAreOneTableName)
     EXPECT_THAT(e2e::ListTexts(list), ElementsAre(L"ORVEN KRM640", L"ORVEN Velor #8"));
     EXPECT_EQ(0, Check(list, 0));
     EXPECT_EQ(0, Check(list, 1));
-    EXPECT_TRUE(e2e::IsEnabled(dlg, kExit));
+    EXPECT_TRUE(e2e::IsEnabled(dlg, IDC_EXIT));
 
-    e2e::Click(dlg, kSelectAll);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, kUninstall); }));
+    ASSERT_TRUE(unmarvane_e2e::SelectAll(dlg));
     EXPECT_EQ(1, Check(list, 0));
     EXPECT_EQ(1, Check(list, 1));
 
@@ -84,9 +83,9 @@ TEST_F(Unmarvane, ListsOnlyPrintersWhoseNameAndDriverAreOneTableName)
     EXPECT_EQ(0, Check(list, 0));
     EXPECT_EQ(0, Check(list, 1));
     e2e::ClickListItem(list, 0, 60);  // on the text: selects without toggling
-    EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(dlg, kUninstall); }));
+    EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(dlg, IDC_UNINSTALL); }));
 
-    e2e::Click(dlg, kExit);
+    e2e::Click(dlg, IDC_EXIT);
     ExpectEnd();
     EXPECT_EQ(4u, family::PrinterNames().size());
 }
@@ -117,18 +116,16 @@ TEST_F(Unmarvane, SelectAllRemovesEverythingTheInstallLeft)
     ASSERT_TRUE(family::PlaceAll());
     StartReady();
     ASSERT_EQ(3, e2e::ListCount(list));
-    e2e::Click(dlg, kSelectAll);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, kUninstall); }));
-    e2e::Click(dlg, kUninstall);
+    ASSERT_TRUE(unmarvane_e2e::SelectAll(dlg));
+    e2e::Click(dlg, IDC_UNINSTALL);
 
     // No printer is left at all, so the count after the loop finds none to list.
     ExpectBox(L"EnumPrinters() Error", L"EnumPrinters() failed", kRunTimeout);
     HWND done = WaitCompletion();
     ASSERT_NE(nullptr, done);
     EXPECT_EQ(L"Delete Completed!!!", e2e::ItemText(dlg, 1015));
-    EXPECT_EQ(1, e2e::CheckState(done, kRebooting));
-    e2e::Click(done, kRebooting);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(done, kRebooting) == 0; }));
+    EXPECT_EQ(1, e2e::CheckState(done, IDC_REBOOTING));
+    ASSERT_TRUE(unmarvane_e2e::ClearRebooting(done));
     e2e::Click(done, IDOK);
     ExpectEnd();
 
@@ -153,8 +150,8 @@ TEST_F(Unmarvane, RemovingTwoOfThreeKeepsFilesKeyAndMonitor)
     ASSERT_EQ(3, e2e::ListCount(list));
     e2e::ClickListItem(list, 1);
     e2e::ClickListItem(list, 2);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, kUninstall); }));
-    e2e::Click(dlg, kUninstall);
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, IDC_UNINSTALL); }));
+    e2e::Click(dlg, IDC_UNINSTALL);
 
     HWND done = WaitCompletion();
     ASSERT_NE(nullptr, done);
@@ -191,18 +188,13 @@ TEST_F(Unmarvane, PrintersOnTheUsbPortEndOnLpt1BeforeTheMonitorGoes)
     SetEnvironmentVariableW(L"VELOR_RECORDER_LOG", L"C:\\recorder.log");
     app = e2e::Process::Start(folder + L"\\Unmarvane.exe");
     ASSERT_TRUE(app.Started());
-    dlg = e2e::WaitDialog(kCaption, app.Id());
-    ASSERT_NE(nullptr, dlg);
-    list = e2e::Item(dlg, kList);
-    ASSERT_TRUE(e2e::WaitFor([&] { return !e2e::IsEnabled(dlg, kUninstall); }));
-    e2e::Click(dlg, kSelectAll);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::IsEnabled(dlg, kUninstall); }));
-    e2e::Click(dlg, kUninstall);
+    Ready();
+    ASSERT_TRUE(unmarvane_e2e::SelectAll(dlg));
+    e2e::Click(dlg, IDC_UNINSTALL);
 
     HWND done = WaitCompletion();
     ASSERT_NE(nullptr, done);
-    e2e::Click(done, kRebooting);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(done, kRebooting) == 0; }));
+    ASSERT_TRUE(unmarvane_e2e::ClearRebooting(done));
     e2e::Click(done, IDOK);
     ExpectEnd();
     EXPECT_THAT(family::PrinterNames(), ElementsAre(L"Other POS", L"Quoted \"POS\""));
@@ -221,7 +213,7 @@ TEST_F(Unmarvane, AboutBoxFromTheSystemMenu)
     ASSERT_NE(nullptr, about);
     e2e::Click(about, IDOK);
     EXPECT_TRUE(e2e::WaitGone(about));
-    e2e::Click(dlg, kExit);
+    e2e::Click(dlg, IDC_EXIT);
     ExpectEnd();
 }
 

@@ -1,0 +1,9 @@
+// The spooler's printers as the run commands print them: a line "printers:", then one line a
+// printer with its driver and port.
+#pragma once
+
+namespace demo {
+
+void PrintPrinters();
+
+}  // namespace demo
