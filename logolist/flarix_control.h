@@ -9,7 +9,6 @@
 #include "flarix_host.h"
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CFlarixControl {
 public:

@@ -65,7 +65,7 @@ BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l, BmpClaims& c)
     } else {
         return BmpError::BadHeader;
     }
-    c.sizeRead = c.formRead = true;
+    c.formRead = true;
     c.width = width;
     c.height = rawHeight < 0 ? -rawHeight : rawHeight;
     c.bitCount = l.info.bitCount;
@@ -75,8 +75,8 @@ BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l, BmpClaims& c)
     const int32_t bpp = l.info.bitCount;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         return BmpError::Unsupported;
-    l.info.topDown = rawHeight < 0;
-    const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
+    l.info.topDown = c.topDown;
+    const int64_t height = c.height;
     if (!CompressionAllowed(bpp, l.info.compression, l.info.topDown)) return BmpError::Unsupported;
     if (!ImageSizeAllowed(width, height)) return BmpError::BadDimensions;
     l.info.width = (int32_t)width;
@@ -119,17 +119,16 @@ BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l, BmpClaims& c)
 BmpError ReadBmpLayout(IByteSource& file, BmpLayout& layout, BmpClaims* claims)
 {
     BmpClaims c;
+    BmpError e = BmpError::Truncated;
     uint8_t head[kLargestHeaders] = {};
     const uint64_t size = file.Size();
     const size_t got = (size_t)std::min<uint64_t>(size, sizeof head);
-    if (!file.ReadAt(0, head, got)) {
-        if (claims) *claims = c;
-        return BmpError::Truncated;
+    if (file.ReadAt(0, head, got)) {
+        BmpLayout l;
+        l.fileSize = size;
+        e = Parse(head, size, l, c);
+        if (e == BmpError::None) layout = l;
     }
-    BmpLayout l;
-    l.fileSize = size;
-    const BmpError e = Parse(head, size, l, c);
-    if (e == BmpError::None) layout = l;
     if (claims) *claims = c;
     return e;
 }

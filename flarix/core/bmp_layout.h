@@ -48,10 +48,9 @@ struct BmpLayout {
 // refused file can name (the size it claims, its bit depth and compression).
 struct BmpClaims {
     bool signature = false; // the file starts with "BM"
-    bool sizeRead = false;  // width and height were read
+    bool formRead = false;  // the info or core header was read: every field below
     int64_t width = 0;
     int64_t height = 0;     // positive
-    bool formRead = false;  // bitCount and compression were read
     int32_t bitCount = 0;
     uint32_t compression = 0;
     bool topDown = false;

@@ -28,7 +28,7 @@ const std::string kRemoveOne =
 ListedBitmap Sized(const std::string& path, int64_t width, int64_t height)
 {
     ListedBitmap b{path, {}};
-    b.read.claims.sizeRead = b.read.claims.formRead = b.read.claims.signature = true;
+    b.read.claims.formRead = b.read.claims.signature = true;
     b.read.claims.width = width;
     b.read.claims.height = height;
     b.read.claims.bitCount = 24;
