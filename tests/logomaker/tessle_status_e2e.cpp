@@ -117,18 +117,23 @@ TEST_F(TessleRefusals, AMarginMessageTooTallForTheRotationIsNamedWithTheRotation
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
-// The margin message sends every listed image with one rotation: a wide and an upright image that
-// no one rotation fits together are both named, at Rotation 0 and at Rotation 90, and no rotation
-// is offered.
-TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNoRotation)
+// The margin message sends every listed image with one rotation: of a wide and an upright image
+// that no one rotation fits together, the one the rotation shown leaves out is to be removed, at
+// Rotation 0 and at Rotation 90, and no rotation is offered.
+TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesTheImageToRemoveAndOffersNoRotation)
 {
     ASSERT_TRUE(t.AddPrinter(kPrinter));
     const std::string wide = WhiteRleBitmap("wide.bmp", 3000, 100), upright = WhiteRleBitmap("upright.bmp", 100, 3000);
     t.WriteList({Entry(wide, 3000, 100), Entry(upright, 100, 3000)});
     ASSERT_TRUE(t.Start());
-    const std::wstring removeOne =
-        L"Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent "
-        L"in two.";
+    // One removal either way: the rotation as it is stays, and the image it leaves out goes.
+    const std::wstring leaveOut =
+        L"No one setting of this upload lets every listed image through; the settings of this upload leave out the "
+        L"fewest: ";
+    const auto removeStep = [](const wchar_t* title) {
+        return std::wstring(L"To let the upload through, go to the Preview tab and remove \"") + title +
+               L"\" from the list: each upload replaces the images of the one before, so they cannot be sent in two.";
+    };
     const auto tooLarge = [](const wchar_t* title) {
         return std::wstring(L"The image \"") + title +
                L"\" is 100 x 3000 dots with the settings of this upload, larger than the printer's NV image area (at "
@@ -139,12 +144,7 @@ TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNo
     t.Click(IDC_CMDUPLOAD + 3);
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     Box refused = t.Answer();
-    EXPECT_EQ(tooLarge(L"upright.bmp") +
-                  L"No one setting of this upload fits every listed image: \"upright.bmp\" fits only with \"Rotation "
-                  L"90\" or \"Rotation 270\", but \"wide.bmp\" does not fit with \"Rotation 90\" or \"Rotation "
-                  L"270\".\r\n" +
-                  removeOne,
-              refused.text);
+    EXPECT_EQ(tooLarge(L"upright.bmp") + leaveOut + L"\"upright.bmp\".\r\n" + removeStep(L"upright.bmp"), refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
 
     t.ShowTab(0);
@@ -154,11 +154,7 @@ TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNo
     t.Click(IDC_CMDUPLOAD + 3);
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     refused = t.Answer();
-    EXPECT_EQ(tooLarge(L"wide.bmp") +
-                  L"No one setting of this upload fits every listed image: \"wide.bmp\" fits only with \"Rotation 0\" "
-                  L"or \"Rotation 180\", but \"upright.bmp\" does not fit with \"Rotation 0\" or \"Rotation 180\".\r\n" +
-                  removeOne,
-              refused.text);
+    EXPECT_EQ(tooLarge(L"wide.bmp") + leaveOut + L"\"wide.bmp\".\r\n" + removeStep(L"wide.bmp"), refused.text);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
