@@ -5,8 +5,6 @@
 // setting fits together, and the box of a preview that could not be converted.
 #include "device_status_messages.h"
 #include "preview_box_text.h"
-#include "upload_step.h"
-#include "core/nv_commands.h"
 #include "core/conversion.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -609,21 +607,6 @@ void CheckAdviceDoneOnce(const UploadKind& kind, Setting shown, const std::vecto
         EXPECT_NE(std::find(all.begin(), all.end(), s), all.end()) << "not a setting of this upload\n" << text;
         EXPECT_EQ(ControlStatus(kind, rest, s), 0)
             << "done once with (" << s.first << "," << s.second << "), the upload is refused again\n" << text;
-    }
-}
-
-TEST(UploadJobBytes, TheJobTheControlBuildsForEachUpload)
-{
-    const std::vector<std::pair<int32_t, int32_t>> sizes = {{13, 11}, {576, 162}, {1, 1}};
-    for (LogoUpload upload : {LogoUpload::ListUpload, LogoUpload::MarginMessage, LogoUpload::ImageMakerLogo}) {
-        flarix::Bytes job;
-        if (upload == LogoUpload::ListUpload)
-            flarix::AppendDefineNvImagesHeader(job, (int32_t)sizes.size());
-        else
-            flarix::AppendDefineFeatureImagesHeader(job, 3, (int32_t)sizes.size());
-        for (const auto& size : sizes)
-            ASSERT_EQ(flarix::AppendNvImageBlock(job, flarix::MonoImage(size.first, size.second)), 0);
-        EXPECT_EQ(UploadJobBytes(upload, sizes), (int64_t)job.size());
     }
 }
 

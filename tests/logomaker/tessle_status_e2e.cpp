@@ -158,6 +158,45 @@ TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesTheImageToRemoveAndOf
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
+// At Rotation 0 neither image of the margin message fits; x9000.bmp fits no rotation at all, the
+// strip fits a quarter turn. The one step: remove x9000.bmp and choose Rotation 90. Done once
+// through the window, the margin message goes through with the strip turned.
+TEST_F(TessleRefusals, AMarginMessageStepDoneOnceRemovesWhatFitsNoRotationAndTurnsTheRest)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string strip = WhiteRleBitmap("strip.bmp", 200, 8000), x9000 = WhiteRleBitmap("x9000.bmp", 9000, 2000);
+    t.WriteList({Entry(strip, 200, 8000), Entry(x9000, 9000, 2000)});
+    ASSERT_TRUE(t.Start());
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    const Box refused = t.Answer();
+    EXPECT_EQ(L"The image \"strip.bmp\" is 200 x 8000 dots with the settings of this upload, larger than the printer's "
+              L"NV image area (at most 8184 x 2304 dots).\r\n\"x9000.bmp\" fits no setting of this upload: with every "
+              L"one it is larger than the printer's NV image area (at most 8184 x 2304 dots).\r\nTo let the upload "
+              L"through, go to the Preview tab, remove \"x9000.bmp\" from the list and choose \"Rotation 90\": each "
+              L"upload replaces the images of the one before, so they cannot be sent in two.",
+              refused.text);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+
+    t.ShowTab(0);
+    t.SelectRow(2);
+    t.Click(IDC_CMDREMOVE_0);
+    t.Answer(IDYES);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 1; }));
+    t.Click(IDC_OPTCOLORMODE + 1);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    EXPECT_EQ(kUploaded, t.Answer().text);
+    const std::vector<DecodedCommand> job = Decode(t.TakePortBytes());
+    ASSERT_EQ(2u, job.size());
+    ASSERT_EQ(1u, job[0].images.size());
+    EXPECT_EQ(8000 / 8, job[0].images[0].widthBytes);
+    EXPECT_EQ(200 / 8, job[0].images[0].heightBytes);
+}
+
 // The upload reads every image in full: a run-length bitmap whose data ends early is named as
 // damaged, before a bitmap deleted later in the list.
 TEST_F(TessleRefusals, AMarginMessageNamesTheBitmapItCouldNotReadWithItsRealCause)
