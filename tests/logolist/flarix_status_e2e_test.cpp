@@ -2,8 +2,9 @@
 // by upload, printout and erase (the statuses from the control's test double), a call the control
 // cannot take told as a communication error, the add's range test with the upload it leads to, an
 // upload's refusal naming the bitmap at fault (the real control): the one it could not read with the
-// cause, the one too large with the setting that fits the whole list or the images no one setting
-// fits together; a job too large for the control, and a conversion that fails keeping the original
+// cause, the one too large with its one step (the setting that fits the whole list, or the fewest
+// images to remove and the setting to choose), done through the window and the upload tried again;
+// a job too large for the control and its step, and a conversion that fails keeping the original
 // picture or telling why.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"

@@ -1,8 +1,8 @@
 // The texts the logo tools show for the statuses by which the Flarix control refuses an operation:
 // the fixed texts of each tool, the bitmap an upload's refusal names with the cause the upload
-// could not read it for, the settings of that tool and upload offered to make the whole list fit
-// (checked against every setting of the upload by the control's own rule), the images that no one
-// setting fits together, and the box of a preview that could not be converted.
+// could not read it for, the one step after a 5 or a 7 (read back, done once and the upload tried
+// again by the control's own rule, over every setting of each upload), and the box of a preview
+// that could not be converted.
 #include "device_status_messages.h"
 #include "preview_box_text.h"
 #include "core/conversion.h"
@@ -21,9 +21,6 @@ using flarix::BmpError;
 
 const std::string kBox = "\"Save as Roll paper width (80mm)\"";
 const std::string kNoSetting = "No setting of this upload makes it fit: remove it from the list.";
-const std::string kRemoveOne =
-    "Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent in "
-    "two.";
 
 // A listed bitmap that the upload reads, of width x height dots.
 ListedBitmap Sized(const std::string& path, int64_t width, int64_t height)

@@ -1,6 +1,7 @@
 // TessleMaker.exe end to end, on what the Flarix control refuses: an image too large for the
 // chosen rotation is named with the settings of its upload that fit the whole list, or with the
-// images no one rotation fits together, and nothing is sent; the bitmap an upload could not read is
+// fewest images to remove and the rotation to choose (done through the window, the upload goes
+// through), and nothing is sent; the bitmap an upload could not read is
 // named with its cause; the add admits a bitmap that a setting fits, every device operation tells
 // the cause of a refusal (the statuses from the control's test double), and a conversion that fails
 // keeps the original picture.
