@@ -68,6 +68,28 @@ TEST(StepsBySetting, TheImagesThatDoNotFitThenTheLargestTheJobLimitNeeds)
     EXPECT_EQ(StepsBySetting(LogoUpload::ListUpload, {0, 0}, big)[0].Removals(), 0u);
 }
 
+// Jobs at the control's limit to the byte, counted as it builds them (its header, four size bytes and
+// whole bytes of eight dots an image): the margin message's header is 8 bytes, the list tool's 3.
+TEST(StepsBySetting, AJobOfExactlyTheLimitGoesAndOneByteMoreDoesNot)
+{
+    const auto list = [](int32_t count, std::vector<std::pair<int32_t, int32_t>> last) {
+        std::vector<ListedBitmap> l;
+        for (int32_t i = 0; i < count; ++i) l.push_back(Sized("big", 8184, 2304));
+        for (const auto& size : last) l.push_back(Sized("last", size.first, size.second));
+        return l;
+    };
+    // 8 + 8 x 4 + 8 x (6 x 1023 x 288 + 1023 x 287 + 153 x 234) = 16 MiB.
+    const std::vector<ListedBitmap> margin = list(6, {{1023 * 8, 287 * 8}, {153 * 8, 234 * 8}});
+    EXPECT_EQ(StepsBySetting(LogoUpload::MarginMessage, {0, 0}, margin)[0].Removals(), 0u);
+    const std::vector<ListedBitmap> marginAndADot = list(6, {{1023 * 8, 287 * 8}, {153 * 8, 234 * 8 + 1}});
+    EXPECT_EQ(StepsBySetting(LogoUpload::MarginMessage, {0, 0}, marginAndADot)[0].forJob, (std::vector<size_t>{5}));
+    // 3 + 9 x 4 + 8 x (7 x 1023 x 288 + 1023 x 33 + 4 x 255) = 16 MiB - 1.
+    const std::vector<ListedBitmap> listed = list(7, {{1023 * 8, 33 * 8}, {4 * 8, 255 * 8}});
+    EXPECT_EQ(StepsBySetting(LogoUpload::ListUpload, {0, 0}, listed)[0].Removals(), 0u);
+    const std::vector<ListedBitmap> listedAndADot = list(7, {{1023 * 8, 33 * 8}, {4 * 8 + 1, 255 * 8}});
+    EXPECT_EQ(StepsBySetting(LogoUpload::ListUpload, {0, 0}, listedAndADot)[0].forJob, (std::vector<size_t>{6}));
+}
+
 TEST(StepsBySetting, ATieKeepsTheSettingUsed)
 {
     // Margin message: upright fits only turned, across only unturned: one removal either way.
