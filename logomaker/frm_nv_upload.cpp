@@ -9,6 +9,7 @@
 #include "frm_progress.h"
 #include "listed_bitmap_files.h"
 #include "logo_bitmap_range.h"
+#include "preview_box_text.h"
 #include "logo_list_file.h"
 #include "logo_list_unload.h"
 #include "mod_nv_upload.h"

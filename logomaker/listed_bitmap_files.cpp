@@ -1,4 +1,4 @@
-// The logo tools' reading of the bitmaps their messages name.
+// The logo tools' reading of the bitmaps their messages name, with the control's own check.
 #include "listed_bitmap_files.h"
 #include "win/bitmap_file.h"
 

@@ -1,8 +1,8 @@
 // The bitmaps the logo tools' messages name, read from their files by the rule the Flarix control
 // converts them by (flarix/win/bitmap_file.h), in the tool's own process: after an upload's
-// refusal, to find the bitmap at fault and why; after a failed preview, to say why.
+// refusal, to find the bitmaps at fault and why; after a failed preview, to say why.
 #pragma once
-#include "device_status_messages.h"
+#include "listed_bitmaps.h"
 #include <string>
 #include <vector>
 

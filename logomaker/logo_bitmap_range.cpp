@@ -1,34 +1,84 @@
-// The settings of each logo tool that decide the converted image's size.
+// The settings of each logo upload that decide the converted image's size, and the fit to them.
 #include "logo_bitmap_range.h"
 #include "core/conversion.h"
-#include <iterator>
 
 namespace {
 
-using flarix::ConversionSettings;
-
-// A setting of the roll paper flag and the rotation; the halftone and the brightness do not matter.
-constexpr ConversionSettings Setting(int32_t rollPaper, int32_t rotation)
-{
-    return {flarix::kHalftoneIndexedOrder, flarix::kBrightnessNeutral, rollPaper, rotation};
-}
-
-const ConversionSettings kImageMakerSettings[] = {
-    Setting(0, flarix::kRotate0),   Setting(1, flarix::kRotate0),   Setting(0, flarix::kRotate90),
-    Setting(1, flarix::kRotate90),  Setting(0, flarix::kRotate180), Setting(1, flarix::kRotate180),
-    Setting(0, flarix::kRotate270), Setting(1, flarix::kRotate270),
+// What an upload can be sent with: rotations 0 to rotations - 1, and the roll paper width off and
+// on or only off.
+struct UploadRange {
+    LogoUpload upload;
+    int32_t rotations;
+    bool rollPaper;
 };
 
-const ConversionSettings kListToolSettings[] = {Setting(0, flarix::kRotate0), Setting(1, flarix::kRotate0)};
+const UploadRange kUploadRanges[] = {
+    {LogoUpload::ImageMakerLogo, 4, true},
+    {LogoUpload::MarginMessage, 4, false},
+    {LogoUpload::ListUpload, 1, true},
+};
+
+const UploadRange& RangeOf(LogoUpload upload)
+{
+    for (const UploadRange& r : kUploadRanges)
+        if (r.upload == upload) return r;
+    return kUploadRanges[0];
+}
+
+bool FitsSomeSetting(LogoUpload upload, int32_t width, int32_t height)
+{
+    for (const SizeSetting& s : UploadSettings(upload))
+        if (FitsSetting(width, height, s)) return true;
+    return false;
+}
 
 }  // namespace
 
+LogoUpload UploadOf(LogoTool tool, bool marginMessage)
+{
+    if (tool == LogoTool::ListTool) return LogoUpload::ListUpload;
+    return marginMessage ? LogoUpload::MarginMessage : LogoUpload::ImageMakerLogo;
+}
+
+std::vector<SizeSetting> UploadSettings(LogoUpload upload)
+{
+    const UploadRange& r = RangeOf(upload);
+    std::vector<SizeSetting> all;
+    for (int32_t rollPaper = 0; rollPaper <= (r.rollPaper ? 1 : 0); ++rollPaper)
+        for (int32_t rotation = 0; rotation < r.rotations; ++rotation) all.push_back({rollPaper, rotation});
+    return all;
+}
+
+SizeSetting SentSetting(LogoUpload upload, int32_t rollPaper, int32_t rotation)
+{
+    const UploadRange& r = RangeOf(upload);
+    return {r.rollPaper ? rollPaper : 0, rotation < r.rotations ? rotation : flarix::kRotate0};
+}
+
+bool OffersRotation(LogoUpload upload)
+{
+    return RangeOf(upload).rotations > 1;
+}
+
+bool OffersRollPaper(LogoUpload upload)
+{
+    return RangeOf(upload).rollPaper;
+}
+
+bool FitsSetting(int32_t width, int32_t height, SizeSetting setting)
+{
+    const flarix::ConversionSettings s{flarix::kHalftoneIndexedOrder, flarix::kBrightnessNeutral, setting.rollPaper,
+                                       setting.rotation};
+    int32_t w = 0, h = 0;
+    return flarix::ConvertedNvImageSize(width, height, s, w, h);
+}
+
 bool ImageMakerTakesBitmap(int32_t width, int32_t height)
 {
-    return flarix::FitsWithSomeSetting(width, height, kImageMakerSettings, std::size(kImageMakerSettings));
+    return FitsSomeSetting(LogoUpload::ImageMakerLogo, width, height);
 }
 
 bool ListToolTakesBitmap(int32_t width, int32_t height)
 {
-    return flarix::FitsWithSomeSetting(width, height, kListToolSettings, std::size(kListToolSettings));
+    return FitsSomeSetting(LogoUpload::ListUpload, width, height);
 }

@@ -32,21 +32,26 @@ bool SettingsValid(const ConversionSettings& s)
            (s.rollPaper == 0 || s.rollPaper == 1) && s.rotation >= kRotate0 && s.rotation <= kRotate270;
 }
 
+void SettingsSize(int32_t width, int32_t height, const ConversionSettings& s, int64_t& outWidth,
+                  int64_t& outHeight)
+{
+    const int32_t w = Quarter(s.rotation) ? height : width;
+    const int32_t h = Quarter(s.rotation) ? width : height;
+    const bool fit = s.rollPaper == 1 && w != kRollPaperWidthDots && w > 0;
+    outWidth = fit ? kRollPaperWidthDots : w;
+    outHeight = fit ? CFittedRows::FittedHeight(w, h, kRollPaperWidthDots) : h;
+}
+
 ConvertError ConvertedSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& outWidth,
                            int32_t& outHeight)
 {
     if (!SettingsValid(s)) return ConvertError::BadSettings;
     if (!ImageSizeAllowed(width, height)) return ConvertError::TooLarge;
-    int32_t w = Quarter(s.rotation) ? height : width;
-    int32_t h = Quarter(s.rotation) ? width : height;
-    if (s.rollPaper == 1 && w != kRollPaperWidthDots) {
-        const int64_t fitted = CFittedRows::FittedHeight(w, h, kRollPaperWidthDots);
-        if (!ImageSizeAllowed(kRollPaperWidthDots, fitted)) return ConvertError::TooLarge;
-        w = kRollPaperWidthDots;
-        h = (int32_t)fitted;
-    }
-    outWidth = w;
-    outHeight = h;
+    int64_t w = 0, h = 0;
+    SettingsSize(width, height, s, w, h);
+    if (!ImageSizeAllowed(w, h)) return ConvertError::TooLarge;
+    outWidth = (int32_t)w;
+    outHeight = (int32_t)h;
     return ConvertError::None;
 }
 

@@ -38,7 +38,13 @@ enum class ConvertError {
     WriteFailed, // the sink refused rows
 };
 
-// Size of the converted image of a width x height source.
+// The size the settings make of a width x height source, whatever its limits: turned, then fitted
+// to the roll (a fit can be taller than 32 bits hold for a source one dot wide).
+void SettingsSize(int32_t width, int32_t height, const ConversionSettings& s, int64_t& outWidth,
+                  int64_t& outHeight);
+
+// Size of the converted image of a width x height source; TooLarge when the source or its
+// SettingsSize is larger than the control converts (ImageSizeAllowed).
 ConvertError ConvertedSize(int32_t width, int32_t height, const ConversionSettings& s, int32_t& outWidth,
                            int32_t& outHeight);
 

@@ -39,7 +39,7 @@ int32_t CNvBlockWriter::Begin()
     const int32_t xBytes = (m_width + 7) / 8;  // width in units of 8 dots
     const int32_t yBytes = (m_height + 7) / 8; // height in units of 8 dots
     const size_t dataBytes = (size_t)xBytes * 8 * (size_t)yBytes;
-    if (m_start + 4 + dataBytes > kMaxJobBytes) return kStatusJobTooLarge;
+    if (m_start + (size_t)NvImageBlockBytes(m_width, m_height) > kMaxJobBytes) return kStatusJobTooLarge;
     m_job.insert(m_job.end(), {(uint8_t)(xBytes & 0xFF), (uint8_t)(xBytes >> 8), (uint8_t)(yBytes & 0xFF),
                                (uint8_t)(yBytes >> 8)});
     m_data = m_job.size();

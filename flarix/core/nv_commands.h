@@ -3,6 +3,7 @@
 // family FS ( V pL pH fn [parameters] for the feature images, the options, the sample and erasing.
 #pragma once
 #include "images.h"
+#include "nv_limits.h"
 #include "row_streams.h"
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,16 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint8_t kFS = 0x1C;
 constexpr uint8_t kVendorLetter = 'V';
 constexpr size_t kMaxJobBytes = 16u * 1024u * 1024u; // largest job the control builds
+constexpr size_t kDefineNvImagesHeaderBytes = 3;      // FS q n
+constexpr size_t kDefineFeatureImagesHeaderBytes = 8; // FS ( V 3 0 1 kind c
+constexpr size_t kNvBlockSizeBytes = 4;               // xL xH yL yH
+
+// Bytes of the block of a width x height image in a job: its size and its data. A job is refused
+// with kStatusJobTooLarge when its header and blocks come to more than kMaxJobBytes.
+constexpr int64_t NvImageBlockBytes(int32_t widthDots, int32_t heightDots)
+{
+    return (int64_t)kNvBlockSizeBytes + NvImageBytes(widthDots, heightDots);
+}
 
 // Function codes of FS ( V.
 enum VendorFunction : uint8_t {

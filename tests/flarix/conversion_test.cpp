@@ -244,6 +244,33 @@ TEST(RollPaper, RefusesAFitThatWouldBeEnormous)
     EXPECT_EQ(ConvertToMono(Uniform(1, 30000, 0), {kHalftoneThreshold, 5, 1, kRotate0}, m), ConvertError::TooLarge);
 }
 
+// The size the settings make whatever the limits, which the tools name when it is more than the
+// control converts: a one-dot-wide bitmap fitted to the roll is taller than 32768 dots.
+TEST(RollPaper, TheSizeTheSettingsMakeBeyondTheLimits)
+{
+    const struct {
+        int32_t width, height, rollPaper, rotation;
+        int64_t outWidth, outHeight;
+        bool converts;
+    } cases[] = {
+        {1, 100, 1, kRotate0, 576, 57600, false},    {10, 2400, 1, kRotate0, 576, 138240, false},
+        {10, 2400, 0, kRotate0, 10, 2400, true},     {2400, 10, 1, kRotate90, 576, 138240, false},
+        {8184, 2304, 1, kRotate0, 576, 162, true},   {576, 40000, 1, kRotate0, 576, 40000, false},
+        {100, 3000, 0, kRotate270, 3000, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        int64_t w = 0, h = 0;
+        SettingsSize(c.width, c.height, {kHalftoneThreshold, 5, c.rollPaper, c.rotation}, w, h);
+        EXPECT_EQ(w, c.outWidth);
+        EXPECT_EQ(h, c.outHeight);
+        int32_t cw = 0, ch = 0;
+        EXPECT_EQ(ConvertedSize(c.width, c.height, {kHalftoneThreshold, 5, c.rollPaper, c.rotation}, cw, ch) ==
+                      ConvertError::None,
+                  c.converts);
+    }
+}
+
 // The rule the uploads refuse with status 5 and the tools' add step asks: the size after rotation
 // and roll paper, then the NV image limits.
 TEST(NvImageRule, ConvertedSizeMustFitOneNvImage)

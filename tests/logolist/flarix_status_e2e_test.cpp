@@ -2,8 +2,9 @@
 // by upload, printout and erase (the statuses from the control's test double), a call the control
 // cannot take told as a communication error, the add's range test with the upload it leads to, an
 // upload's refusal naming the bitmap at fault (the real control): the one it could not read with the
-// cause, the one too large with the setting that fits the whole list or the images no one setting
-// fits together; a job too large for the control, and a conversion that fails keeping the original
+// cause, the one too large with its one step (the setting that fits the whole list, or the fewest
+// images to remove and the setting to choose), done through the window and the upload tried again;
+// a job too large for the control and its step, and a conversion that fails keeping the original
 // picture or telling why.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
@@ -310,40 +311,113 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 }
 
-// One roll paper setting goes with every image of the list: where the one named fits only with the
-// box changed and another listed image does not fit so, both are named and no setting is offered,
-// with the box ticked and unticked alike.
-TEST_F(FlarixRefusals, ImagesThatNoOneSettingFitsTogetherAreNamedAndNoSettingIsOffered)
+// One roll paper setting goes with every image of the list: where no setting fits them all, the
+// fewest images to remove are named with the setting to choose; done once, the upload goes through
+// and the port holds every image left. Each list of the case is written, the box set as given, the
+// refusal read, its step done through the window and the upload tried again.
+struct StepCase {
+    const char* why;
+    std::vector<std::pair<std::string, std::pair<int, int>>> images;  // title, width x height
+    bool ticked;
+    std::wstring text;           // the refusal's whole text; empty: not compared
+    std::vector<int> remaining;  // the rows (1-based, as written) the port holds afterwards
+    bool tickedAfter;
+};
+
+TEST_F(FlarixRefusals, TheStepOfARefusalDoneOnceLetsTheUploadThrough)
 {
     AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
-    const std::string tall = WhiteRleBitmap(InFolderA("tall.bmp"), 500, 2304);
-    const std::string photo = WhiteRleBitmap(InFolderA("photo.bmp"), 4000, 3000);
-    WriteList({Value(tall, "tall.bmp", 500, 2304), Value(photo, "photo.bmp", 4000, 3000)});
-    Start();
     const std::wstring box = L"\"Save as Roll paper width (80mm)\"";
-    const std::wstring removeOne =
-        L"Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent "
-        L"in two.";
+    const std::wstring twoUploads =
+        L": each upload replaces the images of the one before, so they cannot be sent in two.";
+    std::vector<std::pair<std::string, std::pair<int, int>>> nine;
+    for (int i = 1; i <= 8; ++i) nine.push_back({"big" + std::to_string(i) + ".bmp", {8184, 2304}});
+    nine.push_back({"one.bmp", {1, 100}});
+    const StepCase cases[] = {
+        {"unticked: tall goes and the box is ticked", {{"photo.bmp", {4000, 3000}}, {"tall.bmp", {500, 2304}},
+          {"wide.bmp", {8200, 2400}}}, false,
+         TooLarge(L"photo.bmp", 4000, 3000) + L"No one setting of this upload lets every listed image through; " + box +
+             L" ticked leaves out the fewest: \"tall.bmp\".\r\nTo let the upload through, remove \"tall.bmp\" from "
+             L"the list and tick " + box + twoUploads,
+         {1, 3}, true},
+        {"the strip fits no setting", {{"banner.bmp", {8200, 2400}}, {"strip.bmp", {100, 2400}}}, false,
+         TooLarge(L"banner.bmp", 8200, 2400) +
+             L"\"strip.bmp\" fits no setting of this upload: with every one it is larger than the printer's NV image "
+             L"area (at most 8184 x 2304 dots).\r\nTo let the upload through, remove \"strip.bmp\" from the list and "
+             L"tick " + box + twoUploads,
+         {1}, true},
+        {"ticked, eight of the largest and one dot wide: the box stays, one.bmp goes", nine, true,
+         L"The image \"one.bmp\" is 576 x 57600 dots with the settings of this upload, larger than the printer control "
+         L"converts (at most 32768 dots a side and 67108864 dots in all).\r\nNo one setting of this upload lets every "
+         L"listed image through; the settings of this upload leave out the fewest: \"one.bmp\".\r\nTo let the upload "
+         L"through, remove \"one.bmp\" from the list" + twoUploads,
+         {1, 2, 3, 4, 5, 6, 7, 8}, true},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> values;
+        std::vector<std::wstring> titles;
+        for (const auto& image : c.images) {
+            const int w = image.second.first, h = image.second.second;
+            const std::string path = w == 8184 ? InFolderA(image.first) : WhiteRleBitmap(InFolderA(image.first), w, h);
+            if (w == 8184) {
+                const std::vector<uint8_t> largest = flarix_test::MakeWhite1BitBmp(w, h);
+                ASSERT_TRUE(e2e::WriteFileBytes(std::wstring(path.begin(), path.end()),
+                                                std::string(largest.begin(), largest.end())));
+            }
+            values.push_back(Value(path, image.first, w, h));
+            titles.push_back(std::wstring(image.first.begin(), image.first.end()));
+        }
+        WriteList(values);
+        ClearPort();
+        Start();
+        if (c.ticked) {
+            Click(IDC_FLX_CHECK1);
+            Settle();
+        }
+        const Box refused = Upload();
+        if (!c.text.empty()) EXPECT_EQ(refused.text, c.text);
+        EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 
-    Click(IDC_FLX_CHECK1);
-    Settle();
-    ASSERT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), BST_CHECKED);
-    Box refused = Upload();
-    EXPECT_EQ(refused.text, TooLarge(L"tall.bmp", 576, 2654) +
-                                L"No one setting of this upload fits every listed image: \"tall.bmp\" fits only with " +
-                                box + L" unticked, but \"photo.bmp\" does not fit with " + box + L" unticked.\r\n" +
-                                removeOne);
-    EXPECT_EQ(refused.title, kAppTitle);
-
-    Click(IDC_FLX_CHECK1);
-    Settle();
-    ASSERT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    refused = Upload();
-    EXPECT_EQ(refused.text, TooLarge(L"photo.bmp", 4000, 3000) +
-                                L"No one setting of this upload fits every listed image: \"photo.bmp\" fits only with " +
-                                box + L" ticked, but \"tall.bmp\" does not fit with " + box + L" ticked.\r\n" +
-                                removeOne);
-    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+        // The step as the message gives it: the rows named, removed from the last up, then the box.
+        const size_t at = refused.text.find(L"To let the upload through, remove ");
+        ASSERT_NE(at, std::wstring::npos) << "no step";
+        const size_t end = refused.text.find(L" from the list", at);
+        ASSERT_NE(end, std::wstring::npos);
+        const std::wstring named = refused.text.substr(at, end - at);
+        const std::wstring change = refused.text.substr(end, refused.text.find_first_of(L":.", end) - end);
+        std::vector<int> rows;
+        for (size_t i = 0; i < titles.size(); ++i)
+            if (named.find(L"\"" + titles[i] + L"\"") != std::wstring::npos) rows.push_back((int)i + 1);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            SelectRow(*row);
+            Settle();
+            if (!NoMessageBox()) Answer();  // its preview cannot be converted with the box as it is
+            Settle();
+            Click(IDC_FLX_CMDREMOVE);
+            ASSERT_TRUE(Answer(IDYES).found);
+            Settle();
+        }
+        ASSERT_EQ(RowCount(), (int)c.remaining.size());
+        if (change == L" from the list and tick " + box || change == L" from the list and untick " + box) {
+            Click(IDC_FLX_CHECK1);
+            Settle();
+        } else {
+            EXPECT_EQ(change, L" from the list") << "a change this tool does not offer";
+        }
+        EXPECT_EQ(SendMessageW(Ctl(IDC_FLX_CHECK1), BM_GETCHECK, 0, 0), c.tickedAfter ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(Upload().text, kUploaded);
+        const std::vector<flarix_test::DecodedImage> images = SentImages();
+        ASSERT_EQ(images.size(), c.remaining.size());
+        for (size_t i = 0; i < images.size(); ++i) {
+            const std::pair<int, int> size = c.images[(size_t)c.remaining[i] - 1].second;
+            const int w = c.tickedAfter ? 576 : size.first;
+            const int h = c.tickedAfter ? (int)(((int64_t)size.second * 576 + size.first / 2) / size.first) : size.second;
+            EXPECT_EQ(images[i].widthBytes, (w + 7) / 8) << "image " << i + 1;
+            EXPECT_EQ(images[i].heightBytes, (h + 7) / 8) << "image " << i + 1;
+        }
+        Close();
+    }
 }
 
 // A bitmap one dot wide fitted to the roll would be 576 x 57600 dots, more than the control
@@ -355,9 +429,9 @@ TEST_F(FlarixRefusals, APreviewTooLargeToConvertOnTheRollIsToldWithItsSize)
     Start();
     ASSERT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
     Click(IDC_FLX_CHECK1);
-    AnswerCannotConvert(thin, L"The image \"thin.bmp\" is too large to be converted with these settings; the "
-                              L"printer's NV image area holds at most 8184 x 2304 dots.\r\nTo make it fit, untick "
-                              L"\"Save as Roll paper width (80mm)\".");
+    AnswerCannotConvert(thin, L"The image \"thin.bmp\" is 576 x 57600 dots with these settings, larger than the "
+                              L"printer control converts (at most 32768 dots a side and 67108864 dots in all).\r\nTo "
+                              L"make it fit, untick \"Save as Roll paper width (80mm)\".");
     EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO)) << "it reads: the original stays";
     EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
 }
@@ -378,7 +452,19 @@ TEST_F(FlarixRefusals, AListTooLargeForOneJobIsRefusedByTheRealControl)
     WriteList(values);
     Start();
     const Box refused = Upload();
-    EXPECT_EQ(refused.text, L"The images together are too large to be sent in one job (more than 16 MiB).");
+    EXPECT_EQ(refused.text, L"The images together are too large to be sent in one job (more than 16 MiB).\r\nTo make "
+                            L"them fit in one job, tick \"Save as Roll paper width (80mm)\".");
     EXPECT_EQ(refused.title, kAppTitle);
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+
+    // Done: each image is 576 x 162 dots on the roll, and the eight go in one job.
+    Click(IDC_FLX_CHECK1);
+    Settle();
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> images = SentImages();
+    ASSERT_EQ(images.size(), 8u);
+    for (const flarix_test::DecodedImage& image : images) {
+        EXPECT_EQ(image.widthBytes, 576 / 8);
+        EXPECT_EQ(image.heightBytes, (162 + 7) / 8);
+    }
 }

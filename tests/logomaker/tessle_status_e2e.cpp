@@ -1,6 +1,7 @@
 // TessleMaker.exe end to end, on what the Flarix control refuses: an image too large for the
 // chosen rotation is named with the settings of its upload that fit the whole list, or with the
-// images no one rotation fits together, and nothing is sent; the bitmap an upload could not read is
+// fewest images to remove and the rotation to choose (done through the window, the upload goes
+// through), and nothing is sent; the bitmap an upload could not read is
 // named with its cause; the add admits a bitmap that a setting fits, every device operation tells
 // the cause of a refusal (the statuses from the control's test double), and a conversion that fails
 // keeps the original picture.
@@ -117,18 +118,23 @@ TEST_F(TessleRefusals, AMarginMessageTooTallForTheRotationIsNamedWithTheRotation
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
 }
 
-// The margin message sends every listed image with one rotation: a wide and an upright image that
-// no one rotation fits together are both named, at Rotation 0 and at Rotation 90, and no rotation
-// is offered.
-TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNoRotation)
+// The margin message sends every listed image with one rotation: of a wide and an upright image
+// that no one rotation fits together, the one the rotation shown leaves out is to be removed, at
+// Rotation 0 and at Rotation 90, and no rotation is offered.
+TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesTheImageToRemoveAndOffersNoRotation)
 {
     ASSERT_TRUE(t.AddPrinter(kPrinter));
     const std::string wide = WhiteRleBitmap("wide.bmp", 3000, 100), upright = WhiteRleBitmap("upright.bmp", 100, 3000);
     t.WriteList({Entry(wide, 3000, 100), Entry(upright, 100, 3000)});
     ASSERT_TRUE(t.Start());
-    const std::wstring removeOne =
-        L"Remove one of them from the list: each upload replaces the images of the one before, so they cannot be sent "
-        L"in two.";
+    // One removal either way: the rotation as it is stays, and the image it leaves out goes.
+    const std::wstring leaveOut =
+        L"No one setting of this upload lets every listed image through; the settings of this upload leave out the "
+        L"fewest: ";
+    const auto removeStep = [](const wchar_t* title) {
+        return std::wstring(L"To let the upload through, go to the Preview tab and remove \"") + title +
+               L"\" from the list: each upload replaces the images of the one before, so they cannot be sent in two.";
+    };
     const auto tooLarge = [](const wchar_t* title) {
         return std::wstring(L"The image \"") + title +
                L"\" is 100 x 3000 dots with the settings of this upload, larger than the printer's NV image area (at "
@@ -139,12 +145,7 @@ TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNo
     t.Click(IDC_CMDUPLOAD + 3);
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     Box refused = t.Answer();
-    EXPECT_EQ(tooLarge(L"upright.bmp") +
-                  L"No one setting of this upload fits every listed image: \"upright.bmp\" fits only with \"Rotation "
-                  L"90\" or \"Rotation 270\", but \"wide.bmp\" does not fit with \"Rotation 90\" or \"Rotation "
-                  L"270\".\r\n" +
-                  removeOne,
-              refused.text);
+    EXPECT_EQ(tooLarge(L"upright.bmp") + leaveOut + L"\"upright.bmp\".\r\n" + removeStep(L"upright.bmp"), refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
 
     t.ShowTab(0);
@@ -154,12 +155,47 @@ TEST_F(TessleRefusals, AMarginMessageNoOneRotationFitsNamesBothImagesAndOffersNo
     t.Click(IDC_CMDUPLOAD + 3);
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     refused = t.Answer();
-    EXPECT_EQ(tooLarge(L"wide.bmp") +
-                  L"No one setting of this upload fits every listed image: \"wide.bmp\" fits only with \"Rotation 0\" "
-                  L"or \"Rotation 180\", but \"upright.bmp\" does not fit with \"Rotation 0\" or \"Rotation 180\".\r\n" +
-                  removeOne,
+    EXPECT_EQ(tooLarge(L"wide.bmp") + leaveOut + L"\"wide.bmp\".\r\n" + removeStep(L"wide.bmp"), refused.text);
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+}
+
+// At Rotation 0 neither image of the margin message fits; x9000.bmp fits no rotation at all, the
+// strip fits a quarter turn. The one step: remove x9000.bmp and choose Rotation 90. Done once
+// through the window, the margin message goes through with the strip turned.
+TEST_F(TessleRefusals, AMarginMessageStepDoneOnceRemovesWhatFitsNoRotationAndTurnsTheRest)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string strip = WhiteRleBitmap("strip.bmp", 200, 8000), x9000 = WhiteRleBitmap("x9000.bmp", 9000, 2000);
+    t.WriteList({Entry(strip, 200, 8000), Entry(x9000, 9000, 2000)});
+    ASSERT_TRUE(t.Start());
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    const Box refused = t.Answer();
+    EXPECT_EQ(L"The image \"strip.bmp\" is 200 x 8000 dots with the settings of this upload, larger than the printer's "
+              L"NV image area (at most 8184 x 2304 dots).\r\n\"x9000.bmp\" fits no setting of this upload: with every "
+              L"one it is larger than the printer's NV image area (at most 8184 x 2304 dots).\r\nTo let the upload "
+              L"through, go to the Preview tab, remove \"x9000.bmp\" from the list and choose \"Rotation 90\": each "
+              L"upload replaces the images of the one before, so they cannot be sent in two.",
               refused.text);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+
+    t.ShowTab(0);
+    t.SelectRow(2);
+    t.Click(IDC_CMDREMOVE_0);
+    t.Answer(IDYES);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Rows() == 1; }));
+    t.Click(IDC_OPTCOLORMODE + 1);
+    ASSERT_TRUE(e2e::WaitFor([&] { return t.Check(IDC_OPTCOLORMODE + 1) == BST_CHECKED; }));
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    EXPECT_EQ(kUploaded, t.Answer().text);
+    const std::vector<DecodedCommand> job = Decode(t.TakePortBytes());
+    ASSERT_EQ(2u, job.size());
+    ASSERT_EQ(1u, job[0].images.size());
+    EXPECT_EQ(8000 / 8, job[0].images[0].widthBytes);
+    EXPECT_EQ(200 / 8, job[0].images[0].heightBytes);
 }
 
 // The upload reads every image in full: a run-length bitmap whose data ends early is named as
