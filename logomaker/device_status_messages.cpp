@@ -51,7 +51,7 @@ std::string RefusalMessage(int32_t status, const RefusalContext& context)
     const LogoUpload upload = UploadOf(context.tool, context.marginMessage);
     const char* fixed = FixedText(status, context.tool);
     std::string named;
-    if (status == flarix::kStatusBadBitmap) named = UnreadableMessage(context.bitmaps);
+    if (status == flarix::kStatusBadBitmap) named = UnreadableMessage(upload, context.settings, context.bitmaps);
     if (status == flarix::kStatusImageOutOfRange) named = TooLargeMessage(upload, context.settings, context.bitmaps);
     if (status == flarix::kStatusJobTooLarge)
         named = JobTooLargeMessage(fixed, upload, context.settings, context.bitmaps);

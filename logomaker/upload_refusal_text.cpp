@@ -104,18 +104,32 @@ std::string LimitsPassed(LogoUpload upload, const std::vector<ListedBitmap>& lis
     return nv ? nvText : convertText;
 }
 
-// The lines after the first of a 5 or a 7: the settings under which nothing is to be removed, or
-// the one step with the fewest removals and why those images. named: the image the 5 named.
+// The places of the listed images that the upload cannot read, in list order.
+std::vector<size_t> UnreadablePlaces(const std::vector<ListedBitmap>& list)
+{
+    std::vector<size_t> places;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i].Readable()) places.push_back(i);
+    return places;
+}
+
+// The lines after the first of a refusal: the settings under which nothing is to be removed, or
+// the one step with the fewest removals and why those images. named: the image a 5 named. told:
+// the unreadable image a 4 named, which its first lines tell already. Images the upload cannot read
+// are removed under every setting: the upload would stop at them next.
 std::string StepText(LogoUpload upload, SizeSetting used, const std::vector<ListedBitmap>& list, const size_t* named,
-                     const char* fitPrefix)
+                     const char* fitPrefix, const size_t* told = nullptr)
 {
     const bool elsewhere = upload != LogoUpload::ListUpload;  // on the image maker's Preview tab
     const std::vector<SettingStep> steps = StepsBySetting(upload, used, list);
+    const std::vector<size_t> unreadable = UnreadablePlaces(list);
     const std::string ways = FittingWays(upload, used, steps);
-    if (!ways.empty())
+    if (!ways.empty() && unreadable.empty())
         return std::string(fitPrefix) + (elsewhere ? "go to the Preview tab and " : "") + ways + ".";
     const SettingStep best = FewestRemovals(steps);
-    const std::vector<size_t> removed = best.Removed();
+    std::vector<size_t> removed = best.Removed();
+    removed.insert(removed.end(), unreadable.begin(), unreadable.end());
+    std::sort(removed.begin(), removed.end());
     const std::vector<size_t> noneAtAll = FittingNoSetting(upload, list);
     std::vector<size_t> fitNone, settingMisfits;
     for (size_t place : best.misfits)
@@ -126,6 +140,15 @@ std::string StepText(LogoUpload upload, SizeSetting used, const std::vector<List
 
     const CImageNames names(list, removed);
     std::vector<std::string> lines;
+    std::vector<size_t> untold;
+    for (size_t place : unreadable)
+        if (!told || place != *told) untold.push_back(place);
+    if (!untold.empty()) {
+        const bool one = untold.size() == 1;
+        std::string line = Capitalized(names.Of(untold)) + (told ? " cannot be read either" : " cannot be read") +
+                           ", so the upload would stop at " + (one ? "it" : "them") + " next";
+        lines.push_back(line + (one && !names.ByPlace() ? ". " + BitmapFaultText(list[untold[0]].read) : "."));
+    }
     if (!fitNone.empty()) {
         const bool one = fitNone.size() == 1;
         lines.push_back(Capitalized(names.Of(fitNone)) + (one ? " fits" : " fit") +
@@ -166,11 +189,18 @@ SizeSetting Used(LogoUpload upload, const flarix::ConversionSettings& shown, std
 
 }  // namespace
 
-std::string UnreadableMessage(const std::vector<ListedBitmap>& list)
+std::string UnreadableMessage(LogoUpload upload, const flarix::ConversionSettings& shown,
+                              const std::vector<ListedBitmap>& list)
 {
-    for (const ListedBitmap& b : list)
-        if (!b.Readable()) return "This bitmap file cannot be read:" + (kCrLf + b.path) + kCrLf + BitmapFaultText(b.read);
-    return std::string();
+    const std::vector<size_t> unreadable = UnreadablePlaces(list);
+    if (unreadable.empty()) return std::string();
+    const ListedBitmap& first = list[unreadable[0]];
+    std::string text = "This bitmap file cannot be read:" + (kCrLf + first.path) + kCrLf + BitmapFaultText(first.read);
+    // With it taken away, would the rest go through as they are? Otherwise the step that lets them.
+    std::string marginLine;
+    const SizeSetting used = Used(upload, shown, marginLine);
+    if (unreadable.size() == 1 && StepsBySetting(upload, used, list)[0].Removals() == 0) return text;
+    return text + marginLine + kCrLf + StepText(upload, used, list, nullptr, "To let the upload through, ", &unreadable[0]);
 }
 
 std::string TooLargeMessage(LogoUpload upload, const flarix::ConversionSettings& shown,

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
-// Status 4: empty when each listed bitmap reads.
-std::string UnreadableMessage(const std::vector<ListedBitmap>& list);
+// Status 4 naming the first listed bitmap the upload cannot read, with the cause, and, when more
+// than that one stands in the way, the one step that lets the upload through: empty when each
+// listed bitmap reads.
+std::string UnreadableMessage(LogoUpload upload, const flarix::ConversionSettings& shown,
+                              const std::vector<ListedBitmap>& list);
 
 // Status 5 with the settings the tool shows: empty when each listed image fits with the settings used.
 std::string TooLargeMessage(LogoUpload upload, const flarix::ConversionSettings& shown,

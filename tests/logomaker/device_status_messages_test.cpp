@@ -179,16 +179,34 @@ std::vector<CauseCase> CauseCases()
     };
 }
 
+const std::string kTwoUploadsEnd = ": each upload replaces the images of the one before, so they cannot be sent in two.";
+
 TEST(RefusalMessage, TheFirstBitmapTheUploadCannotReadIsNamedByItsFullPathWithTheCause)
 {
     for (const CauseCase& c : CauseCases()) {
         SCOPED_TRACE(c.why);
-        const std::vector<ListedBitmap> list = {Sized("C:\\logo\\a.bmp", 8, 8), {"C:\\logo\\bad.bmp", c.read},
-                                                Faulty("C:\\logo\\also gone.bmp", BitmapFault::Missing)};
+        std::vector<ListedBitmap> list = {Sized("C:\\logo\\a.bmp", 8, 8), {"C:\\logo\\bad.bmp", c.read},
+                                          Sized("C:\\logo\\b.bmp", 8, 8)};
         const std::string text = "This bitmap file cannot be read:\r\nC:\\logo\\bad.bmp\r\n" + c.cause;
         EXPECT_EQ(RefusalMessage(4, Context(LogoTool::ImageMaker, true, 0, 0, list)), text);
         EXPECT_EQ(RefusalMessage(4, Context(LogoTool::ListTool, false, 1, 0, list)), text);
+        // Another file the upload would stop at next is told too, with the one step.
+        list[2] = Faulty("C:\\logo\\also gone.bmp", BitmapFault::Missing);
+        const std::string more = text +
+                                 "\r\n\"also gone.bmp\" cannot be read either, so the upload would stop at it next. It "
+                                 "is missing: there is no file at this path.\r\nTo let the upload through, ";
+        const std::string remove = "remove \"bad.bmp\" and \"also gone.bmp\" from the list" + kTwoUploadsEnd;
+        EXPECT_EQ(RefusalMessage(4, Context(LogoTool::ImageMaker, true, 0, 0, list)),
+                  more + "go to the Preview tab and " + remove);
+        EXPECT_EQ(RefusalMessage(4, Context(LogoTool::ListTool, false, 1, 0, list)), more + remove);
     }
+    // One unreadable file, but the rest do not go through as they are: the step after it.
+    const std::vector<ListedBitmap> withWide = {Faulty("C:\\gone.bmp", BitmapFault::Missing),
+                                                Sized("C:\\p\\photo.bmp", 4000, 3000)};
+    EXPECT_EQ(RefusalMessage(4, Context(LogoTool::ListTool, false, 0, 0, withWide)),
+              "This bitmap file cannot be read:\r\nC:\\gone.bmp\r\nIt is missing: there is no file at this path.\r\n"
+              "To let the upload through, remove \"gone.bmp\" from the list and tick " +
+                  std::string(kBox) + kTwoUploadsEnd);
     // A size that does not fit is no cause of a 4: the general text when every bitmap reads.
     const std::string general =
         "A listed bitmap file cannot be read: it is missing, damaged, or of a form that cannot be converted.";
@@ -210,11 +228,14 @@ TEST(RefusalMessage, ATooLargeImageAloneIsNamedWithItsSizeAndTheSettingsOfThisUp
          TooLarge("photo.bmp", 4000, 3000) + "To make it fit, tick " + kBox + "."},
         {"list tool, unticked: nothing fits", Context(list, false, 0, 0, {Sized("C:\\logo\\tall.bmp", 100, 3000)}),
          TooLarge("tall.bmp", 100, 3000) + kNoSetting},
-        {"list tool: the first that does not fit, unreadable ones passed over",
+        {"list tool: the first that does not fit; an unreadable one after it removed in the same step",
          Context(list, false, 0, 0,
                  {Sized("C:\\a.bmp", 576, 2304), Faulty("C:\\gone.bmp", BitmapFault::Missing),
                   Sized("C:\\x\\b.bmp", 8185, 8), Sized("C:\\c.bmp", 9000, 9)}),
-         TooLarge("b.bmp", 8185, 8) + "To make it fit, tick " + kBox + "."},
+         TooLarge("b.bmp", 8185, 8) +
+             "\"gone.bmp\" cannot be read, so the upload would stop at it next. It is missing: there is no file at "
+             "this path.\r\nTo let the upload through, remove \"gone.bmp\" from the list and tick " +
+             kBox + kTwoUploadsEnd},
         {"list tool, ticked: fitting to the roll exceeds what the control converts",
          Context(list, false, 1, 0, {Sized("C:\\logo\\thin.bmp", 10, 2304)}),
          "The image \"thin.bmp\" is 576 x 132710 dots with the settings of this upload, larger than the printer "
@@ -563,17 +584,26 @@ std::string Title(const ListedBitmap& b)
     return b.path.substr(b.path.rfind('\\') + 1);
 }
 
-// Uploads the list as the control does with the settings shown; on a 5 or a 7 reads the advice of
+// Uploads the list as the control does with the settings shown; on a 4, 5 or 7 reads the advice of
 // the message back, does it once (removes the images, chooses the setting) and uploads again: it
-// must go through, and no setting may need fewer removals. Images that cannot be read stay out.
+// must go through, and no setting may need fewer removals. A 4 that names its file alone asks for
+// that file to be taken away.
 void CheckAdviceDoneOnce(const UploadKind& kind, Setting shown, const std::vector<ListedBitmap>& list)
 {
     const Setting used = {kind.marginMessage ? 0 : shown.first, kind.tool == LogoTool::ListTool ? 0 : shown.second};
     const int32_t status = ControlStatus(kind, list, used);
-    if (status != 5 && status != 7) return;
+    if (status != 4 && status != 5 && status != 7) return;
     const std::string text = RefusalMessage(status, Context(kind.tool, kind.marginMessage, shown.first, shown.second, list));
     const std::vector<std::string> lines = Split(text, "\r\n");
     size_t named = list.size();
+    size_t unreadable = 0;
+    for (const ListedBitmap& b : list) unreadable += b.read.fault != BitmapFault::None;
+    if (status == 4) {
+        for (size_t i = 0; i < list.size() && named == list.size(); ++i)
+            if (list[i].read.fault != BitmapFault::None) named = i;
+        ASSERT_NE(named, list.size());
+        EXPECT_EQ(lines[1], list[named].path) << text;
+    }
     if (status == 5) {
         for (size_t i = 0; i < list.size() && named == list.size(); ++i)
             if (list[i].read.fault == BitmapFault::None && !Fits(list[i], used)) named = i;
@@ -581,25 +611,24 @@ void CheckAdviceDoneOnce(const UploadKind& kind, Setting shown, const std::vecto
         EXPECT_TRUE(StartsWith(lines[0], "The image \"" + Title(list[named]) + "\" is ")) << text;
     }
     Advice advice;
-    ASSERT_TRUE(ReadAdvice(lines, list, named, used, advice)) << "no step to read\n" << text;
+    if (status == 4 && lines.size() == 3) {
+        advice = {{named}, {used}};  // the file named is the only one in the way
+    } else {
+        ASSERT_TRUE(ReadAdvice(lines, list, named, used, advice)) << "no step to read\n" << text;
+    }
     std::vector<Setting> all;
     for (int32_t r : kind.rollPapers)
         for (int32_t t : kind.rotations) all.push_back({r, t});
     size_t fewest = list.size();
-    for (const Setting& s : all) fewest = std::min(fewest, FewestToRemove(kind, list, s));
+    for (const Setting& s : all) fewest = std::min(fewest, unreadable + FewestToRemove(kind, list, s));
     EXPECT_EQ(advice.remove.size(), fewest) << "not the fewest removals\n" << text;
-    if (FewestToRemove(kind, list, used) == fewest)
+    if (unreadable + FewestToRemove(kind, list, used) == fewest) {
         EXPECT_EQ(advice.settings, std::vector<Setting>{used}) << "a tie keeps the settings as they are\n" << text;
+    }
     std::vector<ListedBitmap> rest;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].read.fault == BitmapFault::None &&
-            std::find(advice.remove.begin(), advice.remove.end(), i) == advice.remove.end())
-            rest.push_back(list[i]);
-    EXPECT_EQ(rest.size() + advice.remove.size(), [&] {
-        size_t readable = 0;
-        for (const ListedBitmap& b : list) readable += b.read.fault == BitmapFault::None;
-        return readable;
-    }()) << "an image named twice, or one that cannot be read\n" << text;
+        if (std::find(advice.remove.begin(), advice.remove.end(), i) == advice.remove.end()) rest.push_back(list[i]);
+    EXPECT_EQ(rest.size() + advice.remove.size(), list.size()) << "an image named twice\n" << text;
     for (const Setting& s : advice.settings) {
         EXPECT_NE(std::find(all.begin(), all.end(), s), all.end()) << "not a setting of this upload\n" << text;
         EXPECT_EQ(ControlStatus(kind, rest, s), 0)
