@@ -122,9 +122,12 @@ build_64() {
 # fresh_run_prefix [OCX]: prepares a fresh Wine prefix $WINEPREFIX as the tests' template is made:
 # Wine's fonts, every program in a Wine desktop, the stand-in package folder
 # "C:\ORVEN Velor Printer 4.X" and, when the path of a Flarix.ocx is given, the control registered.
+# A prefix left half made, which would pass for a prepared one, is removed when the command ends.
 fresh_run_prefix() {
   step "Preparing a fresh Wine prefix in $(shown "$WINEPREFIX") ..."
+  unfinished="$WINEPREFIX"
   in_group "$top/tests/support/make-template-prefix.sh" "$WINEPREFIX" "$@"
+  unfinished=
 }
 
 # scripted_install BUILD OUT: drives one install of "ORVEN KRM520" on "LPT1:" through the
