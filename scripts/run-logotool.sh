@@ -57,9 +57,9 @@ if [ -n "$DISPLAY" ]; then
   exit
 fi
 
+step "No display: starting C:\\logotool\\$tool ($folder) on a virtual display for a picture of its window ..."
 # Only the picture helper, and the tool it starts, open their windows in a Wine desktop.
 "$top/tests/support/wine-desktop.sh" window_shot.exe
-step "No display: starting C:\\logotool\\$tool ($folder) on a virtual display for a picture of its window ..."
 if ! in_group on_virtual_display cut_windows "$top/build/run" "$build/bin/window_shot.exe" "C:\\logotool\\$tool" "${tool%.exe}"; then
   echo "run-logotool: no picture of $tool's window was taken" >&2
   exit 1
