@@ -38,7 +38,7 @@ if [ -f "$WINEPREFIX/system.reg" ]; then
 fi
 case "$found" in
   0)
-    echo "A printer of the family is in $prefix_shown: removing it." ;;
+    echo "A printer of the family is in $prefix_shown." ;;
   none|10)
     if [ "$found" = none ]; then
       echo "No Wine prefix in $prefix_shown: preparing one with a printer of the family first."
