@@ -11,7 +11,7 @@ end_on_signals
 build="$top/build/x86_64"
 build_64 "$build" "Marvane.exe and its driver program" Marvane install_demo
 
-export WINEPREFIX="$top/build/run-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_prefix "$top/build/run-prefix"
 fresh_run_prefix
 if [ -n "$DISPLAY" ]; then
   step "Starting Marvane.exe on $DISPLAY ..."

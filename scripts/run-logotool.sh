@@ -20,20 +20,32 @@ build="$top/build/x86_64-logotool"
 build_options=(-DVELOR_TEST_GROUPS="logomaker;screenshots")
 build_64 "$build" "$tool, Flarix.ocx and two helpers" "${tool%.exe}" flarix_ocx add_test_printer window_shot
 
-export WINEPREFIX="$top/build/logotool-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+prefix="$top/build/logotool-prefix"
 port="$top/build/logotool-port.prn"
 prepare_prefix() {
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
   /usr/lib/wine/wine64 regsvr32 /s "$build/bin/Flarix.ocx"
   /usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$port"
+  "$top/tests/support/wine-fonts.sh"
+  # The server writes the registry to the prefix's files when it ends.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
 }
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  step "Preparing the Wine prefix $(shown "$WINEPREFIX") (first run only) ..."
-  # A prefix left half made would pass for a prepared one the next time.
-  unfinished="$WINEPREFIX"
+# The prefix is made beside its place and takes its name only when all of it is done: a prefix
+# under that name is ready. One left half made (by a power cut, say) is made anew.
+if [ ! -f "$prefix/system.reg" ]; then
+  step "Preparing the Wine prefix $(shown "$prefix") (first run only) ..."
+  rm -rf "$prefix.part"
+  unfinished="$prefix.part"
+  use_prefix "$prefix.part"
   in_group prepare_prefix
+  rm -rf "$prefix"
+  mv "$prefix.part" "$prefix"
   unfinished=
 fi
+use_prefix "$prefix"
+# Wine's fonts, also into a prefix prepared before they were part of it, or whose copy of them
+# was interrupted (only the missing ones are copied).
 "$top/tests/support/wine-fonts.sh"
 folder="$WINEPREFIX/drive_c/logotool"
 mkdir -p "$folder"
@@ -45,10 +57,9 @@ if [ -n "$DISPLAY" ]; then
   exit
 fi
 
+step "No display: starting C:\\logotool\\$tool ($folder) on a virtual display for a picture of its window ..."
 # Only the picture helper, and the tool it starts, open their windows in a Wine desktop.
 "$top/tests/support/wine-desktop.sh" window_shot.exe
-step "No display: starting C:\\logotool\\$tool ($folder) on a virtual display for a picture of its window ..."
-rm -f "$top/build/run/${tool%.exe}.png"
 if ! in_group on_virtual_display cut_windows "$top/build/run" "$build/bin/window_shot.exe" "C:\\logotool\\$tool" "${tool%.exe}"; then
   echo "run-logotool: no picture of $tool's window was taken" >&2
   exit 1

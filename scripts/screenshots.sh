@@ -12,9 +12,10 @@ end_on_signals
 build="$top/build/x86_64"
 build_64 "$build" "the programs and the screenshot driver" screenshot_driver add_test_printer
 
-export WINEPREFIX="$top/build/screenshots-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_prefix "$top/build/screenshots-prefix"
 export VELOR_SOURCE_DIR="$top"
 fresh_run_prefix "$build/bin/Flarix.ocx"
+step "Adding the printer \"ORVEN KRM520\" on LPT1: ..."
 in_group /usr/lib/wine/wine64 "$build/bin/add_test_printer.exe" "ORVEN KRM520" "$top/build/screenshots-port.prn"
 
 step "Taking the pictures on a virtual display ..."

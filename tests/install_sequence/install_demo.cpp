@@ -5,21 +5,40 @@
 #include "install_driver.h"
 #include "printer_lines.h"
 #include "shot.h"
+#include <cstdio>
+
+namespace {
+
+// Says what did not come and which messages the installer shows instead; the run has failed.
+int Failed(DWORD pid, const char* what)
+{
+    std::fprintf(stderr, "install_demo: %s\n", what);
+    for (HWND box : e2e::MessageBoxes(pid))
+        std::fprintf(stderr, "  Marvane.exe shows \"%ls\"\n", e2e::MessageBoxText(box).c_str());
+    return 1;
+}
+
+}  // namespace
 
 int main()
 {
     using namespace install_e2e;
     e2e::Process app = e2e::Process::Start(L"Marvane.exe");
-    HWND main = e2e::WaitDialog(kMainCaption, app.Id(), 30000);
-    if (!main) {
-        // A machine without printers: the installer says so first.
-        if (HWND box = e2e::WaitMessageBox(app.Id(), 1000)) {
-            shot::Shot("install-no-printer-message", box);
-            e2e::AnswerMessageBox(app.Id());
-            main = e2e::WaitDialog(kMainCaption, app.Id(), 30000);
-        }
-        if (!main) return 1;
+    // A machine without printers (a fresh prefix) gets "EnumPrinters() failed" before the main
+    // dialog: whichever of the two comes first is answered.
+    HWND main = nullptr, box = nullptr;
+    e2e::WaitFor([&] {
+        main = e2e::WaitDialog(kMainCaption, app.Id(), 0);
+        box = e2e::WaitMessageBox(app.Id(), 0);
+        return main || box;
+    }, 30000);
+    if (box) {
+        if (e2e::MessageBoxText(box) != L"EnumPrinters() failed") return Failed(app.Id(), "a message before the main dialog");
+        shot::Shot("install-no-printer-message", box);
+        e2e::AnswerMessageBox(app.Id());
+        main = e2e::WaitDialog(kMainCaption, app.Id(), 30000);
     }
+    if (!main) return Failed(app.Id(), "no main dialog");
     HWND list = e2e::Item(main, kList);
     e2e::WaitFor([&] { return e2e::ListCount(list) == 3; });
     shot::Shot("install-main", main);
@@ -27,7 +46,7 @@ int main()
     shot::Shot("install-main-checked", main);
     e2e::Click(main, kInstall);
     HWND iface = e2e::WaitDialog(kInterfaceCaption, app.Id(), 30000);
-    if (!iface) return 1;
+    if (!iface) return Failed(app.Id(), "no interface dialog");
     shot::Shot("install-interface", iface);
     e2e::Click(iface, kParallel);
     e2e::WaitFor([&] { return e2e::ComboCount(e2e::Item(iface, kPortList)) > 0; });

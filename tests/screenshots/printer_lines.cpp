@@ -7,8 +7,9 @@ namespace demo {
 
 void PrintPrinters()
 {
-    std::printf("printers:\n");
-    for (const auto& p : e2e::Printers())
+    const auto printers = e2e::Printers();
+    std::printf(printers.empty() ? "printers: none\n" : "printers:\n");
+    for (const auto& p : printers)
         std::printf("  %ls (driver %ls, port %ls)\n", p.name.c_str(), p.driver.c_str(), p.port.c_str());
     std::fflush(stdout);
 }

@@ -5,26 +5,49 @@
 //   uninstall_demo                    the removal
 //   uninstall_demo --family-printer   shows no window: exits with 0 when the spooler lists a printer
 //                                     of the family (its name and its driver's one row of the
-//                                     uninstaller's table), with 1 when not
+//                                     uninstaller's table), with 10 when it lists none, with 11 when
+//                                     the spooler's list could not be had (any other code: the
+//                                     check itself failed, as a crash ends it with its exception's
+//                                     low byte)
 #include "printer_lines.h"
 #include "printer_table.h"
 #include "shot.h"
 #include "unmarvane_driver.h"
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <vector>
 
 namespace {
 
-bool FamilyPrinterListed()
+// The exit codes of --family-printer.
+enum { kFamilyPrinterListed = 0, kNoFamilyPrinter = 10, kNoPrinterList = 11 };
+
+// Asks the spooler itself (e2e::Printers() takes a failure for an empty list): one of the codes.
+int FamilyPrinterCheck()
 {
-    for (const auto& p : e2e::Printers()) {
-        char name[unmarvane::kNameSlot] = {};
-        if (p.name == p.driver &&
-            WideCharToMultiByte(CP_ACP, 0, p.name.c_str(), -1, name, sizeof name, nullptr, nullptr) &&
-            unmarvane::MatchesTableRow(name, unmarvane::kTableRows))
-            return true;
+    DWORD needed = 0, count = 0;
+    if (EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count)) return kNoFamilyPrinter;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || !needed) {
+        std::fprintf(stderr, "uninstall_demo: EnumPrinters failed with error %lu\n", GetLastError());
+        return kNoPrinterList;
     }
-    return false;
+    std::vector<BYTE> buf(needed);
+    if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, buf.data(), needed, &needed, &count)) {
+        std::fprintf(stderr, "uninstall_demo: EnumPrinters failed with error %lu\n", GetLastError());
+        return kNoPrinterList;
+    }
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buf.data());
+    for (DWORD i = 0; i < count; ++i) {
+        const wchar_t* wide = info[i].pPrinterName;
+        const wchar_t* driver = info[i].pDriverName;
+        char name[unmarvane::kNameSlot] = {};
+        if (wide && driver && std::wcscmp(wide, driver) == 0 &&
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, name, sizeof name, nullptr, nullptr) &&
+            unmarvane::MatchesTableRow(name, unmarvane::kTableRows))
+            return kFamilyPrinterListed;
+    }
+    return kNoFamilyPrinter;
 }
 
 // Says what did not come and which messages the uninstaller shows instead; the run has failed.
@@ -41,7 +64,7 @@ int Failed(DWORD pid, const char* what)
 int main(int argc, char** argv)
 {
     using namespace unmarvane_e2e;
-    if (argc == 2 && std::strcmp(argv[1], "--family-printer") == 0) return FamilyPrinterListed() ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "--family-printer") == 0) return FamilyPrinterCheck();
 
     demo::PrintPrinters();
     e2e::Process app = e2e::Process::Start(L"Unmarvane.exe");
