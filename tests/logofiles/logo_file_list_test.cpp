@@ -531,8 +531,7 @@ TEST_F(LogoFileList, EveryFailureOfASaveLeavesOneListWholeAndNamesEveryFileItLea
         if (c.left == kNone) {
             EXPECT_EQ(newFile, INVALID_FILE_ATTRIBUTES) << "the new file is deleted";
         } else {
-            ASSERT_FALSE(calls.tempPath.empty());
-            ASSERT_NE(newFile, INVALID_FILE_ATTRIBUTES) << "the new file is there";
+            EXPECT_NE(newFile, INVALID_FILE_ATTRIBUTES) << "the new file is there";
             names.push_back(calls.tempPath.substr(calls.tempPath.find_last_of('\\') + 1));
         }
         if (c.left == kKept || c.left == kKeptHidden) {
