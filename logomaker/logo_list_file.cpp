@@ -172,7 +172,7 @@ LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<Log
     const std::string prefix = listPath.substr(slash == std::string::npos ? 0 : slash + 1, 3);
     std::string temp;
     if (!calls.CreateTempFile(folder, prefix, temp)) return NotSaved(listPath, calls);
-    bool whole = true;
+    bool whole = true;  // every value written
     for (size_t i = 0; i < entries.size() && whole; ++i)
         whole = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
     calls.Flush(temp);
@@ -185,7 +185,7 @@ LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<Log
     failed.cause = place.cause;
     if (whole && !place.listThere) {
         // With no list file left in the place, the new list is all the user has: it stays where it
-        // is (its data in the file, flushed or not), and shown where the message says.
+        // is (its values written, its data flushed or not), not hidden from the user it is named to.
         failed.keptPath = temp;
         failed.keptHidden = hidden && !calls.SetAttributes(temp, FILE_ATTRIBUTE_NORMAL);
     } else if (!calls.Delete(temp)) {

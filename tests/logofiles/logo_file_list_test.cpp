@@ -3,8 +3,9 @@
 // beside the file and flushed to the disk, then put in its place in one step, keeping a hidden or
 // system list file so; keys from 1 without gaps; a save that fails reported, with the old file left
 // as it was and no other file left), the operations and whether they changed the list, the report
-// rows, and the INI routines. A save whose last step fails with no list file left in its place
-// keeps the new list and names it; the message says why when the place tells it.
+// rows, and the INI routines. A save that fails with no list file left in its place keeps the new
+// list, written whole, and names it; the message says why when the place tells it, and names a new
+// file that could not be deleted.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
 #include "mod_nv_upload.h"
