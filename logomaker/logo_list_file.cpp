@@ -83,7 +83,11 @@ public:
     }
     bool Delete(const std::string& path) override
     {
-        if (DeleteFileA(path.c_str())) return true;
+        // Wine reports a delete that the file system refuses as done (the name is to go when the
+        // file is closed, and that failure is not told): a file still found is not deleted. (On
+        // Windows a file that another program holds open is only marked for deletion; it is found
+        // no more, and goes when that program closes it.)
+        if (DeleteFileA(path.c_str())) return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
     }

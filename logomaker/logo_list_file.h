@@ -44,7 +44,7 @@ public:
     virtual DWORD Replace(const std::string& from, const std::string& to) = 0;
     // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
     virtual bool Move(const std::string& from, const std::string& to) = 0;
-    // DeleteFileA; true also when there is no such file.
+    // DeleteFileA; true also when there is no such file, false when the file is still found.
     virtual bool Delete(const std::string& path) = 0;
 };
 
