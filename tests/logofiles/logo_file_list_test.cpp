@@ -8,6 +8,7 @@
 // file that could not be deleted.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
+#include "append_only_folder.h"
 #include "mod_nv_upload.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
@@ -26,49 +27,6 @@ using flarix_test::ReadAll;
 namespace {
 
 const char kListName[] = "\\LogoFiles.ini";
-
-// The Linux path of a Windows path under Wine; empty elsewhere.
-std::string UnixPath(const std::string& path)
-{
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return std::string();
-    char* unix = unixName(std::wstring(path.begin(), path.end()).c_str());
-    if (!unix) return std::string();
-    std::string out = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return out;
-}
-
-// Sets or clears ("+a", "-a") the append-only flag of a folder on the Linux side, as Wine runs as
-// root here: files can then be made and written in the folder, but none removed or renamed (as a
-// folder's permissions may allow on Windows). Wine starts the Linux program that CreateProcess is
-// given but does not tell its end, so the program writes its status to a file beside the folder,
-// which is waited for. True when the flag was changed.
-bool ChangeAppendOnly(const std::string& folder, const char* flag)
-{
-    const std::string status = folder + ".status";
-    DeleteFileA(status.c_str());
-    const std::string unixFolder = UnixPath(folder), unixStatus = UnixPath(status);
-    if (unixFolder.empty() || unixStatus.empty()) return false;
-    std::string command = std::string("/bin/sh -c \"chattr ") + flag + " \\\"$0\\\"; echo $? > \\\"$1\\\"\" \"" +
-                          unixFolder + "\" \"" + unixStatus + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    for (int i = 0; i < 100; ++i, Sleep(100)) {
-        const std::vector<uint8_t> told = ReadAll(status);
-        if (told.empty() || told.back() != '\n') continue;
-        DeleteFileA(status.c_str());
-        return told == std::vector<uint8_t>{'0', '\n'};
-    }
-    return false;
-}
 
 class LogoFileList : public ::testing::Test {
 protected:
@@ -602,11 +560,12 @@ TEST_F(LogoFileList, ANewFileThatStaysIsNamedAlsoWhenTheDeleteIsReportedAsDone)
     const std::string a = Bitmap("a.bmp");
     Put("Logofile1", Value(a, "a.bmp|1|1|1"));
     const std::vector<std::string> oldList = Section();
-    if (!ChangeAppendOnly(folder.Path(), "+a")) GTEST_SKIP() << "the folder cannot be made append-only here";
+    logo_list_test::AppendOnlyFolder appendOnly(std::wstring(folder.Path().begin(), folder.Path().end()));
+    if (!appendOnly.Set()) GTEST_SKIP() << "the folder cannot be made append-only here";
     const LogoListSave save = SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}});
     const LogoListSave empty = SaveLogoListFile(ListPath(), {});
     const bool leftThere = !save.leftPath.empty() && FileExists(save.leftPath);
-    ASSERT_TRUE(ChangeAppendOnly(folder.Path(), "-a"));
+    ASSERT_TRUE(appendOnly.Clear());
     RemoveWineAsideFiles();
 
     const std::string head = "The logo file list cannot be saved in\r\n" + ListPath() +
