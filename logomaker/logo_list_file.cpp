@@ -83,7 +83,11 @@ public:
     }
     bool Delete(const std::string& path) override
     {
-        if (DeleteFileA(path.c_str())) return true;
+        // Wine reports a delete that the file system refuses as done (the name is to go when the
+        // file is closed, and that failure is not told): a file still found is not deleted. (On
+        // Windows a file that another program holds open is only marked for deletion; it is found
+        // no more, and goes when that program closes it.)
+        if (DeleteFileA(path.c_str())) return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
     }
@@ -94,14 +98,17 @@ public:
 // first, which the replace does not carry over everywhere; with no list file yet, the new file is
 // moved there. A replace that leaves the list file's place empty leaves it to the new file all the
 // same: the list file went away meanwhile (another copy of the tool saving at the same moment moved
-// it aside, say), or the replace removed it but could not give its name to the new file.
-bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls)
+// it aside, say), or the replace removed it but could not give its name to the new file. hidden:
+// set when the new file may have taken hidden or system attributes (a replace that fails may have
+// given them too).
+bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls, bool& hidden)
 {
     DWORD old = 0;
     if (!calls.Attributes(listPath, old)) return false;
     if (old == INVALID_FILE_ATTRIBUTES) return calls.Move(temp, listPath);
     if (old & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder has the list file's name
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    hidden = kept != 0;
     if (kept && !calls.SetAttributes(temp, kept)) return false;
     const DWORD refused = calls.Replace(temp, listPath);
     if (refused == ERROR_SUCCESS) return true;
@@ -169,20 +176,25 @@ LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<Log
     const std::string prefix = listPath.substr(slash == std::string::npos ? 0 : slash + 1, 3);
     std::string temp;
     if (!calls.CreateTempFile(folder, prefix, temp)) return NotSaved(listPath, calls);
-    bool written = true;
-    for (size_t i = 0; i < entries.size() && written; ++i)
-        written = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
+    bool whole = true;  // every value written
+    for (size_t i = 0; i < entries.size() && whole; ++i)
+        whole = calls.WriteValue(temp, LogoFileKey((int32_t)i + 1), FormatLogoEntryValue(entries[i]));
     calls.Flush(temp);
     // The data reaches the disk before the name does: after a power cut the list file is never a
     // name without its data.
-    const bool whole = written && calls.FlushData(temp);
-    if (whole && PutInPlace(temp, listPath, calls)) return Saved();
+    bool hidden = false;
+    if (whole && calls.FlushData(temp) && PutInPlace(temp, listPath, calls, hidden)) return Saved();
     const ListPlace place = LookAtPlace(listPath, calls);
     LogoListSave failed;
     failed.cause = place.cause;
-    // With no list file left in the place, the new list is all the user has: it stays where it is.
-    if (whole && !place.listThere) failed.keptPath = temp;
-    else calls.Delete(temp);
+    if (whole && !place.listThere) {
+        // With no list file left in the place, the new list is all the user has: it stays where it
+        // is (its values written, its data flushed or not), not hidden from the user it is named to.
+        failed.keptPath = temp;
+        failed.keptHidden = hidden && !calls.SetAttributes(temp, FILE_ATTRIBUTE_NORMAL);
+    } else if (!calls.Delete(temp)) {
+        failed.leftPath = temp;
+    }
     return failed;
 }
 
@@ -192,13 +204,16 @@ std::string LogoListNotSavedText(const std::string& listPath, const LogoListSave
     static const char* const kCauseLines[] = {nullptr, "The file is read-only.", "A folder has that name."};
     std::string text = "The logo file list cannot be saved in\r\n" + listPath;
     if (const char* why = kCauseLines[(int)save.cause]) text += std::string("\r\n") + why;
-    if (!save.keptPath.empty())
-        text += "\r\nIt was kept in\r\n" + save.keptPath + "\r\n" +
-                (save.cause == LogoListCause::Folder ? "Move that folder away, then rename the kept file to "
-                                                     : "Rename it to ") +
-                ListFileName(listPath) + " to use it.";
-    else if (changed)
-        text += "\r\nThe changes made to the list in this session are lost.";
+    if (save.keptPath.empty()) {
+        if (changed) text += "\r\nThe changes made to the list in this session are lost.";
+        if (!save.leftPath.empty()) text += "\r\nThis file of the unsaved list could not be deleted:\r\n" + save.leftPath;
+        return text;
+    }
+    text += save.keptHidden ? "\r\nIt was kept, as a hidden file, in\r\n" : "\r\nIt was kept in\r\n";
+    text += save.keptPath + "\r\n" +
+            (save.cause == LogoListCause::Folder ? "Move that folder away, then rename the kept file to "
+                                                 : "Rename it to ") +
+            ListFileName(listPath) + " to use it.";
     return text;
 }
 

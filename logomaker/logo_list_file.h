@@ -44,7 +44,7 @@ public:
     virtual DWORD Replace(const std::string& from, const std::string& to) = 0;
     // MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: one step, no mix.
     virtual bool Move(const std::string& from, const std::string& to) = 0;
-    // DeleteFileA; true also when there is no such file.
+    // DeleteFileA; true also when there is no such file, false when the file is still found.
     virtual bool Delete(const std::string& path) = 0;
 };
 
@@ -60,6 +60,11 @@ struct LogoListSave {
     // When not saved: the file that holds the new list whole, kept because no list file was left in
     // the list file's place; empty when none was kept.
     std::string keptPath;
+    // The kept file is hidden: it took a hidden or system list file's attributes for the replace,
+    // and they could not be cleared.
+    bool keptHidden = false;
+    // When not saved: the new file, not kept, that could not be deleted; empty when none was left.
+    std::string leftPath;
 };
 
 // Replaces the list file by the entries, keys from 1 without gaps, in one step: the list is written
@@ -69,14 +74,17 @@ struct LogoListSave {
 // fails (a read-only list file among the causes, also for no entries) leaves a list file that is
 // still in its place as it was, and removes the new file. When no list file is left there (none
 // was, the replace removed it but the new file could not take its name, a folder has the name, or
-// the place cannot be read), the new file, once written whole, is kept and named in the result, so
-// that the user never has neither list. No other file is left.
+// the place cannot be read), the new file, once its every value is written (even when its data
+// could not be flushed), is kept and named in the result, so that the user never has neither list;
+// it is not hidden. A new file that is not kept and cannot be deleted is named in the result too:
+// no file is left unnamed.
 LogoListSave SaveLogoListFile(const std::string& listPath, const std::vector<LogoEntryFields>& entries,
                               IListFileCalls& calls = RealListFileCalls());
 
 // The message that tells the user that the list could not be saved in that file: why, when the
 // save knows it; where the new list was kept and how to use it, when it was; otherwise, that the
-// session's changes are lost when the user changed the list.
+// session's changes are lost when the user changed the list, and the new file that was left, when
+// one was.
 std::string LogoListNotSavedText(const std::string& listPath, const LogoListSave& save, bool changed);
 
 // Clears the report list view and adds one row per entry: position, title, size.

@@ -3,10 +3,12 @@
 // beside the file and flushed to the disk, then put in its place in one step, keeping a hidden or
 // system list file so; keys from 1 without gaps; a save that fails reported, with the old file left
 // as it was and no other file left), the operations and whether they changed the list, the report
-// rows, and the INI routines. A save whose last step fails with no list file left in its place
-// keeps the new list and names it; the message says why when the place tells it.
+// rows, and the INI routines. A save that fails with no list file left in its place keeps the new
+// list, written whole, and names it; the message says why when the place tells it, and names a new
+// file that could not be deleted.
 #include "cls_files.h"
 #include "cls_files_bottom.h"
+#include "append_only_folder.h"
 #include "mod_nv_upload.h"
 #include "test_folder.h"
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 using flarix_test::CTestFolder;
@@ -171,50 +174,48 @@ TEST_F(LogoFileList, SavingReplacesEveryOldKeyAndKeepsAHiddenOrSystemListFileSo)
     }
 }
 
-// The file calls of a save, passed on to the real ones, each named in calls as it comes; a value
-// write (from the given one on: a full disk), the last step (the replace, or the move when there
-// is no list file) or the move alone (after a replace refused) can be made to fail, and the files
-// are looked at as the last step comes. A replace refused with an error gives that error and
-// leaves another one as the thread's last error, so that only the error it gives can count. The
-// disk is modelled as keeping only flushed data: the new file's bytes are taken as durable when its
-// data is flushed, and read again at the last step.
+// The file calls of a save, passed on to the real ones, each named in calls as it comes. Any call
+// can be made to fail (Fail), without passing it on: a value write (a full disk), the data flush (a
+// virus scanner holding the new file), reading or setting attributes, the replace, the move, the
+// delete, making the new file. A replace that fails gives replaceError and leaves another error as
+// the thread's last error, so that only the error it gives can count. A hook runs as the data
+// flush comes, another as the last step (the replace, or the move) comes, where the files are
+// looked at. The disk is modelled as keeping only flushed data: the new file's bytes are taken as
+// durable when its data is flushed, and read again at the last step.
 class CWatchedCalls : public IListFileCalls {
 public:
     explicit CWatchedCalls(std::function<void(const std::string& from)> atReplace = nullptr)
         : m_atReplace(std::move(atReplace))
     {
     }
-    int failFromWrite = 0;  // 1-based; 0: none fails
-    bool refuseReplace = false;  // the replace and the move are refused
-    DWORD refuseReplaceOnly = 0; // when not 0, the replace alone is refused with this error
-    bool refuseMove = false;     // the move is refused
-    int writes = 0;
+    // The calls of that name numbered from to to (from 1, counted per name) fail; to 0: every one
+    // from from on.
+    void Fail(const std::string& name, int from = 1, int to = 0) { m_fail[name] = {from, to}; }
+    DWORD replaceError = ERROR_ACCESS_DENIED;
+    std::function<void()> atFlushData;
     std::vector<std::string> calls;
     std::string replacedFrom, tempPath;
     std::vector<uint8_t> durable, atLastStep;  // the new file's flushed bytes; its bytes at the last step
 
     bool Attributes(const std::string& path, DWORD& attributes) override
     {
-        calls.push_back("Attributes");
-        return RealListFileCalls().Attributes(path, attributes);
+        attributes = INVALID_FILE_ATTRIBUTES;
+        return !Fails("Attributes") && RealListFileCalls().Attributes(path, attributes);
     }
     bool SetAttributes(const std::string& path, DWORD attributes) override
     {
-        calls.push_back("SetAttributes");
-        return RealListFileCalls().SetAttributes(path, attributes);
+        return !Fails("SetAttributes") && RealListFileCalls().SetAttributes(path, attributes);
     }
     bool CreateTempFile(const std::string& folder, const std::string& prefix, std::string& path) override
     {
-        calls.push_back("CreateTempFile");
+        if (Fails("CreateTempFile")) return false;
         const bool made = RealListFileCalls().CreateTempFile(folder, prefix, path);
         tempPath = path;
         return made;
     }
     bool WriteValue(const std::string& path, const std::string& key, const std::string& value) override
     {
-        calls.push_back("WriteValue");
-        ++writes;
-        return (failFromWrite == 0 || writes < failFromWrite) && RealListFileCalls().WriteValue(path, key, value);
+        return !Fails("WriteValue") && RealListFileCalls().WriteValue(path, key, value);
     }
     void Flush(const std::string& path) override
     {
@@ -223,33 +224,32 @@ public:
     }
     bool FlushData(const std::string& path) override
     {
-        calls.push_back("FlushData");
-        if (!RealListFileCalls().FlushData(path)) return false;
+        if (atFlushData) atFlushData();
+        if (Fails("FlushData") || !RealListFileCalls().FlushData(path)) return false;
         durable = ReadAll(path);
         return true;
     }
     DWORD Replace(const std::string& from, const std::string& to) override
     {
-        calls.push_back("Replace");
-        if (!LastStep(from)) return ERROR_ACCESS_DENIED;
-        if (refuseReplaceOnly) {
-            SetLastError(refuseReplaceOnly == ERROR_UNABLE_TO_MOVE_REPLACEMENT ? ERROR_ACCESS_DENIED
-                                                                                : ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-            return refuseReplaceOnly;
-        }
-        return RealListFileCalls().Replace(from, to);
+        const bool fails = Fails("Replace");
+        LastStep(from);
+        if (!fails) return RealListFileCalls().Replace(from, to);
+        SetLastError(replaceError == ERROR_UNABLE_TO_MOVE_REPLACEMENT ? ERROR_ACCESS_DENIED
+                                                                       : ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+        return replaceError;
     }
     bool Move(const std::string& from, const std::string& to) override
     {
-        calls.push_back("Move");
-        return LastStep(from) && !refuseMove && RealListFileCalls().Move(from, to);
+        const bool fails = Fails("Move");
+        LastStep(from);
+        return !fails && RealListFileCalls().Move(from, to);
     }
     bool Delete(const std::string& path) override
     {
-        calls.push_back("Delete");
-        return RealListFileCalls().Delete(path);
+        return !Fails("Delete") && RealListFileCalls().Delete(path);
     }
-    // Where the call of that name comes first and last; -1 when it does not come.
+    // How often the call of that name came; where it comes first and last (-1 when it does not come).
+    int Count(const std::string& name) const { return (int)std::count(calls.begin(), calls.end(), name); }
     int First(const std::string& name) const
     {
         const auto it = std::find(calls.begin(), calls.end(), name);
@@ -262,13 +262,22 @@ public:
     }
 
 private:
-    bool LastStep(const std::string& from)
+    // Names the call as it comes; true when it is to fail.
+    bool Fails(const std::string& name)
+    {
+        calls.push_back(name);
+        const auto it = m_fail.find(name);
+        if (it == m_fail.end()) return false;
+        const int n = Count(name);
+        return n >= it->second.first && (it->second.second == 0 || n <= it->second.second);
+    }
+    void LastStep(const std::string& from)
     {
         replacedFrom = from;
         atLastStep = ReadAll(from);
         if (m_atReplace) m_atReplace(from);
-        return !refuseReplace;
     }
+    std::map<std::string, std::pair<int, int>> m_fail;
     std::function<void(const std::string&)> m_atReplace;
 };
 
@@ -319,7 +328,7 @@ TEST_F(LogoFileList, TheNewListIsOnTheDiskBeforeItTakesTheListFilesPlace)
         EXPECT_GT(flushed, calls.Last("WriteValue"));
         EXPECT_GT(flushed, calls.Last("Flush"));
         EXPECT_LT(flushed, lastStep);
-        EXPECT_EQ(calls.writes, 3);
+        EXPECT_EQ(calls.Count("WriteValue"), 3);
         ASSERT_FALSE(calls.atLastStep.empty());
         EXPECT_EQ(calls.atLastStep, calls.durable) << "bytes that were never flushed take the list's place";
         EXPECT_EQ(ReadAll(ListPath()), calls.durable);
@@ -366,7 +375,8 @@ TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
         CWatchedCalls calls([&](const std::string&) {
             if (c.listRemoved) DeleteFileA(ListPath().c_str());
         });
-        calls.refuseReplaceOnly = c.error;
+        if (c.error) calls.Fail("Replace");
+        calls.replaceError = c.error;
         EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved, c.saved);
         EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
@@ -374,85 +384,205 @@ TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
     }
 }
 
-// A save that fails once the list file has left its place (the replace removed it and the move
-// that finishes the replace is refused, as when a virus scanner holds the new file for a moment),
-// or with no list file there at all, keeps the new list whole where it was written and names it,
-// and the message says where and what to do: the user never has neither list. A list file found
-// in the place again keeps it, and the new file goes, as after any other failure.
-TEST_F(LogoFileList, ASaveThatFailsWithNoListFileLeftKeepsTheNewListAndNamesIt)
+// Every way a save can fail, made through the file calls: the list file's place holds the old list
+// as it was, or the new list is kept whole in its own file, named and not hidden; a new file that
+// is neither kept nor deleted is named too. The exact message, after a change and without one. A
+// new list is kept only when no list file is left in the place: none was, it went away meanwhile
+// (as the data flush or the replace came), a folder has its name, or the place cannot be read; and
+// only when every value was written, even when its data could not be flushed.
+TEST_F(LogoFileList, EveryFailureOfASaveLeavesOneListWholeAndNamesEveryFileItLeaves)
 {
     const std::string a = Bitmap("a.bmp");
-    const std::vector<LogoEntryFields> entries = {{a, "a.bmp", 8, 8, 8}, {a, "a.bmp", 16, 8, 16}};
+    const std::vector<LogoEntryFields> two = {{a, "a.bmp", 8, 8, 8}, {a, "a.bmp", 16, 8, 16}};
     const std::vector<std::string> oldList = {"Logofile1=" + a + "|a.bmp|1|1|1"};
     const std::vector<std::string> newList = {"Logofile1=" + a + "|a.bmp|8|8|8", "Logofile2=" + a + "|a.bmp|16|8|16"};
-    enum Place { kListFile, kNothing, kFolder };
+    enum Place { kNothing, kList, kHiddenList, kReadOnlyList, kFolder };
+    enum Gone { kStays, kAtFlush, kAtReplace };  // when the list file goes meanwhile
+    enum Left { kNone, kKept, kKeptHidden, kUndeleted };  // what is left of the new file
+    struct Failure {
+        const char* call;
+        int from, to;
+    };
     struct Case {
         const char* what;
-        Place before;           // what the list file's place holds as the save starts
-        DWORD replaceError;     // the replace is refused with it (0: not refused)
-        bool removedAtReplace;  // the list file goes as the replace comes
-        Place after;            // what the place holds when the save is done
-        LogoListCause cause;
-        const char* why;        // the message's line that says why; "" for none
+        Place before;
+        std::vector<Failure> failures;
+        DWORD replaceError;  // 0: ERROR_ACCESS_DENIED
+        Gone gone;
+        bool emptyList;
+        Place after;  // a list file: the old one, as it was
+        Left left;
+        std::string message;  // <list>: the list file; <new>: the new file
     };
-    const LogoListCause kUnknown = LogoListCause::Unknown;
+    const std::string head = "The logo file list cannot be saved in\r\n<list>";
+    const std::string lost = "\r\nThe changes made to the list in this session are lost.";
+    const std::string readOnly = "\r\nThe file is read-only.";
+    const std::string undeleted = "\r\nThis file of the unsaved list could not be deleted:\r\n<new>";
+    const std::string kept = "\r\nIt was kept in\r\n<new>\r\nRename it to LogoFiles.ini to use it.";
+    const std::string keptHidden =
+        "\r\nIt was kept, as a hidden file, in\r\n<new>\r\nRename it to LogoFiles.ini to use it.";
+    const std::string keptBesideFolder = "\r\nA folder has that name.\r\nIt was kept in\r\n<new>\r\n"
+                                         "Move that folder away, then rename the kept file to LogoFiles.ini to use it.";
+    const DWORD kMoved = ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+    const Failure kMakeNew = {"CreateTempFile", 1, 0}, kSecondWrite = {"WriteValue", 2, 0},
+                  kFlushData = {"FlushData", 1, 0}, kDelete = {"Delete", 1, 0}, kReplace = {"Replace", 1, 0},
+                  kMove = {"Move", 1, 0}, kEveryRead = {"Attributes", 1, 0}, kFirstRead = {"Attributes", 1, 1},
+                  kSetAttributes = {"SetAttributes", 1, 0}, kClearAttributes = {"SetAttributes", 2, 0};
     const Case cases[] = {
-        {"the replace removed the list file; the move refused", kListFile, ERROR_UNABLE_TO_MOVE_REPLACEMENT, true,
-         kNothing, kUnknown, ""},
-        {"the replace refused, the place found empty; the move refused", kListFile, ERROR_ACCESS_DENIED, true,
-         kNothing, kUnknown, ""},
-        {"no list file yet; the move refused", kNothing, 0, false, kNothing, kUnknown, ""},
-        {"a folder has the list file's name", kFolder, 0, false, kFolder, LogoListCause::Folder,
-         "\r\nA folder has that name."},
-        {"another list in the place again; the move refused", kListFile, ERROR_UNABLE_TO_MOVE_REPLACEMENT, false,
-         kListFile, kUnknown, ""},
+        {"no new file can be made", kList, {kMakeNew}, 0, kStays, false, kList, kNone, head + lost},
+        {"no new file can be made, no list file yet", kNothing, {kMakeNew}, 0, kStays, false, kNothing, kNone,
+         head + lost},
+        {"the disk is full at the second value", kList, {kSecondWrite}, 0, kStays, false, kList, kNone, head + lost},
+        {"the disk is full at the second value, no list file yet: nothing whole to keep", kNothing, {kSecondWrite}, 0,
+         kStays, false, kNothing, kNone, head + lost},
+        {"the disk is full, and the new file cannot be deleted", kList, {kSecondWrite, kDelete}, 0, kStays, false,
+         kList, kUndeleted, head + lost + undeleted},
+        {"the data flush fails", kList, {kFlushData}, 0, kStays, false, kList, kNone, head + lost},
+        {"the data flush fails, no list file yet", kNothing, {kFlushData}, 0, kStays, false, kNothing, kKept,
+         head + kept},
+        {"the data flush fails, the list file gone meanwhile", kList, {kFlushData}, 0, kAtFlush, false, kNothing,
+         kKept, head + kept},
+        {"the data flush fails, and the new file cannot be deleted", kList, {kFlushData, kDelete}, 0, kStays, false,
+         kList, kUndeleted, head + lost + undeleted},
+        {"the list file's attributes cannot be read once", kList, {kFirstRead}, 0, kStays, false, kList, kNone,
+         head + lost},
+        {"the list file's place cannot be read: both lists stay", kList, {kEveryRead}, 0, kStays, false, kList, kKept,
+         head + kept},
+        {"a hidden list file's attributes cannot be given to the new file", kHiddenList, {kSetAttributes}, 0, kStays,
+         false, kHiddenList, kNone, head + lost},
+        {"the replace is refused", kList, {kReplace}, 0, kStays, false, kList, kNone, head + lost},
+        {"the replace is refused, and the new file cannot be deleted", kList, {kReplace, kDelete}, 0, kStays, false,
+         kList, kUndeleted, head + lost + undeleted},
+        {"the list file is read-only", kReadOnlyList, {}, 0, kStays, false, kReadOnlyList, kNone,
+         head + readOnly + lost},
+        {"the list file is read-only, and the new file cannot be deleted", kReadOnlyList, {kDelete}, 0, kStays, false,
+         kReadOnlyList, kUndeleted, head + readOnly + lost + undeleted},
+        {"the replace removed the list file; the move is refused", kList, {kReplace, kMove}, kMoved, kAtReplace,
+         false, kNothing, kKept, head + kept},
+        {"the replace is refused, the place found empty; the move is refused", kList, {kReplace, kMove}, 0,
+         kAtReplace, false, kNothing, kKept, head + kept},
+        {"the replace removed a hidden list file; the move is refused", kHiddenList, {kReplace, kMove}, kMoved,
+         kAtReplace, false, kNothing, kKept, head + kept},
+        {"the replace removed a hidden list file; the move is refused, the attributes stay", kHiddenList,
+         {kReplace, kMove, kClearAttributes}, kMoved, kAtReplace, false, kNothing, kKeptHidden, head + keptHidden},
+        {"another list in the place again; the move is refused", kList, {kReplace, kMove}, kMoved, kStays, false,
+         kList, kNone, head + lost},
+        {"no list file yet; the move is refused", kNothing, {kMove}, 0, kStays, false, kNothing, kKept, head + kept},
+        {"a folder has the list file's name", kFolder, {}, 0, kStays, false, kFolder, kKept, head + keptBesideFolder},
+        {"empty list: the list file cannot be deleted", kList, {kDelete}, 0, kStays, true, kList, kNone, head + lost},
+        {"empty list: the list file is read-only", kReadOnlyList, {}, 0, kStays, true, kReadOnlyList, kNone,
+         head + readOnly + lost},
+    };
+    const DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.before == kListFile) Put("Logofile1", Value(a, "a.bmp|1|1|1"));
         if (c.before == kFolder) {
             ASSERT_TRUE(CreateDirectoryA(ListPath().c_str(), nullptr));
+        } else if (c.before != kNothing) {
+            Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+            const DWORD attributes = c.before == kHiddenList ? kHiddenSystem
+                                     : c.before == kReadOnlyList ? DWORD(FILE_ATTRIBUTE_READONLY)
+                                                                 : DWORD(FILE_ATTRIBUTE_NORMAL);
+            ASSERT_TRUE(SetFileAttributesA(ListPath().c_str(), attributes));
         }
+        const std::vector<uint8_t> oldBytes = ReadAll(ListPath());
+        const DWORD oldAttributes = GetFileAttributesA(ListPath().c_str());
+        auto goAway = [&] {
+            SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+            EXPECT_TRUE(DeleteFileA(ListPath().c_str()));
+        };
         CWatchedCalls calls([&](const std::string&) {
-            if (c.removedAtReplace) DeleteFileA(ListPath().c_str());
+            if (c.gone == kAtReplace && GetFileAttributesA(ListPath().c_str()) != INVALID_FILE_ATTRIBUTES) goAway();
         });
-        calls.refuseReplaceOnly = c.replaceError;
-        calls.refuseMove = true;
-        const LogoListSave save = SaveLogoListFile(ListPath(), entries, calls);
-        EXPECT_FALSE(save.saved);
-        EXPECT_EQ(save.cause, c.cause);
+        if (c.gone == kAtFlush) calls.atFlushData = goAway;
+        for (const Failure& f : c.failures) calls.Fail(f.call, f.from, f.to);
+        if (c.replaceError) calls.replaceError = c.replaceError;
 
-        const std::string notSaved = "The logo file list cannot be saved in\r\n" + ListPath() + c.why;
-        std::vector<std::string> names = {"LogoFiles.ini", "a.bmp"};
-        if (c.after == kListFile) {
-            EXPECT_EQ(save.keptPath, "") << "the list file is there: the new one goes";
-            EXPECT_EQ(Section(), oldList);
-            EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
-                      notSaved + "\r\nThe changes made to the list in this session are lost.");
+        const LogoListSave save =
+            SaveLogoListFile(ListPath(), c.emptyList ? std::vector<LogoEntryFields>() : two, calls);
+        EXPECT_FALSE(save.saved);
+        const std::string message = replaceAll(replaceAll(c.message, "<list>", ListPath()), "<new>", calls.tempPath);
+        EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true), message);
+        EXPECT_EQ(LogoListNotSavedText(ListPath(), save, false), replaceAll(message, lost, "")) << "no change made";
+
+        // The list file's place.
+        std::vector<std::string> names = {"a.bmp"};
+        const DWORD place = GetFileAttributesA(ListPath().c_str());
+        if (c.after == kNothing) {
+            EXPECT_EQ(place, INVALID_FILE_ATTRIBUTES);
+        } else if (c.after == kFolder) {
+            EXPECT_TRUE(place != INVALID_FILE_ATTRIBUTES && (place & FILE_ATTRIBUTE_DIRECTORY));
+            names.push_back("LogoFiles.ini");
         } else {
-            ASSERT_FALSE(calls.tempPath.empty());
-            EXPECT_EQ(save.keptPath, calls.tempPath) << "the new file is named";
-            EXPECT_EQ(SectionOf(save.keptPath), newList) << "the new list is kept whole";
-            EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
-                      notSaved + "\r\nIt was kept in\r\n" + calls.tempPath + "\r\n" +
-                          (c.before == kFolder ? "Move that folder away, then rename the kept file to "
-                                               : "Rename it to ") +
-                          "LogoFiles.ini to use it.");
-            const DWORD place = GetFileAttributesA(ListPath().c_str());
-            if (c.after == kNothing) {
-                EXPECT_EQ(place, INVALID_FILE_ATTRIBUTES);
-                names.erase(names.begin());
-            } else {
-                EXPECT_TRUE(place != INVALID_FILE_ATTRIBUTES && (place & FILE_ATTRIBUTE_DIRECTORY));
-            }
-            names.push_back(calls.tempPath.substr(calls.tempPath.find_last_of('\\') + 1));
-            std::sort(names.begin(), names.end());
+            EXPECT_EQ(Section(), oldList);
+            EXPECT_EQ(ReadAll(ListPath()), oldBytes) << "byte for byte";
+            EXPECT_EQ(place, oldAttributes);
+            names.push_back("LogoFiles.ini");
         }
-        EXPECT_EQ(folder.Names(), names) << "nothing but the list file or the kept one";
+        // The new file.
+        const DWORD newFile =
+            calls.tempPath.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(calls.tempPath.c_str());
+        EXPECT_EQ(save.keptPath, c.left == kKept || c.left == kKeptHidden ? calls.tempPath : "");
+        EXPECT_EQ(save.leftPath, c.left == kUndeleted ? calls.tempPath : "");
+        EXPECT_EQ(save.keptHidden, c.left == kKeptHidden);
+        if (c.left == kNone) {
+            EXPECT_EQ(newFile, INVALID_FILE_ATTRIBUTES) << "the new file is deleted";
+        } else {
+            EXPECT_NE(newFile, INVALID_FILE_ATTRIBUTES) << "the new file is there";
+            names.push_back(calls.tempPath.substr(calls.tempPath.find_last_of('\\') + 1));
+        }
+        if (c.left == kKept || c.left == kKeptHidden) {
+            EXPECT_EQ(SectionOf(calls.tempPath), newList) << "the new list is kept whole";
+            EXPECT_EQ(newFile & kHiddenSystem, c.left == kKeptHidden ? kHiddenSystem : 0) << "hidden as told";
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(folder.Names(), names) << "nothing but what is named";
+
+        SetFileAttributesA(calls.tempPath.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(calls.tempPath.c_str());
+        SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(ListPath().c_str());
         RemoveDirectoryA(ListPath().c_str());
     }
+}
+
+// A folder where files can be made but none removed: the replace and the delete are refused, and
+// Wine reports the delete as done all the same (the name is to go when the file is closed). The
+// new file that stays is named in the message; the list file is left as it was; an empty list
+// whose list file cannot be deleted is not saved.
+TEST_F(LogoFileList, ANewFileThatStaysIsNamedAlsoWhenTheDeleteIsReportedAsDone)
+{
+    const std::string a = Bitmap("a.bmp");
+    Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+    const std::vector<std::string> oldList = Section();
+    logo_list_test::AppendOnlyFolder appendOnly(std::wstring(folder.Path().begin(), folder.Path().end()));
+    if (!appendOnly.Set()) GTEST_SKIP() << "the folder cannot be made append-only here";
+    const LogoListSave save = SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}});
+    const LogoListSave empty = SaveLogoListFile(ListPath(), {});
+    const bool leftThere = !save.leftPath.empty() && FileExists(save.leftPath);
+    ASSERT_TRUE(appendOnly.Clear());
+    RemoveWineAsideFiles();
+
+    const std::string head = "The logo file list cannot be saved in\r\n" + ListPath() +
+                             "\r\nThe changes made to the list in this session are lost.";
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.keptPath, "");
+    EXPECT_TRUE(leftThere) << "the new file is named and there: " << save.leftPath;
+    EXPECT_EQ(LogoListNotSavedText(ListPath(), save, true),
+              head + "\r\nThis file of the unsaved list could not be deleted:\r\n" + save.leftPath);
+    EXPECT_FALSE(empty.saved) << "the list file is still there";
+    EXPECT_EQ(LogoListNotSavedText(ListPath(), empty, true), head);
+    EXPECT_EQ(Section(), oldList);
+    const std::string leftName = save.leftPath.substr(save.leftPath.find_last_of('\\') + 1);
+    std::vector<std::string> names = {"LogoFiles.ini", "a.bmp", leftName};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.Names(), names);
+    EXPECT_EQ(save.leftPath, folder.Path() + "\\" + leftName) << "beside the list file";
 }
 
 TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
@@ -480,7 +610,7 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
         LogoListCause cause;  // as the result tells it
     };
     const Case cases[] = {
-        // With entries, the new list is kept (ASaveThatFailsWithNoListFileLeftKeepsTheNewListAndNamesIt).
+        // With entries, the new list is kept (EveryFailureOfASaveLeavesOneListWholeAndNamesEveryFileItLeaves).
         {"a folder has the list file's name, empty list", {}, true, false, false, false, 0, false, 0, kFolder},
         {"the list's folder does not exist", one, false, false, false, true, 0, false, 0, kUnknown},
         // Another program holds the list open without delete sharing: the system refuses the replace.
@@ -521,8 +651,11 @@ TEST_F(LogoFileList, AListThatCannotBeSavedIsReportedAndNothingIsLeftBehind)
             ASSERT_NE(held, INVALID_HANDLE_VALUE);
         }
         CWatchedCalls calls;
-        calls.failFromWrite = c.failFromWrite;
-        calls.refuseReplace = c.refuseReplace;
+        if (c.failFromWrite) calls.Fail("WriteValue", c.failFromWrite);
+        if (c.refuseReplace) {
+            calls.Fail("Replace");
+            calls.Fail("Move");
+        }
         const std::string path = c.missingFolder ? folder.Path() + "\\gone\\LogoFiles.ini" : ListPath();
         const LogoListSave save = SaveLogoListFile(path, c.entries, calls);
         EXPECT_FALSE(save.saved);

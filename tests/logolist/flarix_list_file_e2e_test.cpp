@@ -4,6 +4,7 @@
 // the session's changes when there were any.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
+#include "append_only_folder.h"
 #include "kept_list_text.h"
 #include "logo_list_lines.h"
 #include "read_only_list_file.h"
@@ -22,6 +23,7 @@ const wchar_t kReadOnly[] = L"\r\nThe file is read-only.";
 const wchar_t kFolderThere[] = L"\r\nA folder has that name.";
 const wchar_t kKeptIn[] = L"\r\nIt was kept in\r\n";
 const wchar_t kRename[] = L"\r\nMove that folder away, then rename the kept file to LogoFiles.ini to use it.";
+const wchar_t kNotDeleted[] = L"\r\nThis file of the unsaved list could not be deleted:\r\n";
 
 // Two copies of the program; the fixture's helpers drive the one chosen with Drive.
 class FlarixListFile : public FlarixTool {
@@ -174,4 +176,42 @@ TEST_F(FlarixListFile, AReadOnlyListFileIsToldAtCloseAndLeftAsItWas)
         EXPECT_EQ(e2e::FolderNames(InFolder(L"")), (std::vector<std::wstring>{L"Flarix.exe", L"LogoFiles.ini",
                                                                                L"logo1.bmp", L"logo2.bmp", L"one.bmp"}));
     }
+}
+
+// A folder that allows making files but not removing them (made so from the Linux side, where Wine
+// reports the refused delete as done): the list file is left as it was, and the close names the
+// new file that stays beside it.
+TEST_F(FlarixListFile, ANewFileThatCannotBeDeletedIsNamedAtClose)
+{
+    WriteListOf(2);
+    const std::string before = e2e::ReadFileBytes(InFolder(L"LogoFiles.ini"));
+    Start();
+    ASSERT_EQ(RowCount(), 2);
+    AppendOnlyFolder appendOnly(InFolder(L"").substr(0, InFolder(L"").size() - 1));
+    if (!appendOnly.Set()) {
+        Close();
+        GTEST_SKIP() << "the folder cannot be made append-only here";
+    }
+    PostMessageW(m_main, WM_CLOSE, 0, 0);
+    const Box told = Answer(IDOK);
+    ASSERT_TRUE(told.found) << "no message at close";
+    EXPECT_TRUE(m_process.WaitExit(30000)) << "the program did not end";
+    ASSERT_TRUE(appendOnly.Clear());
+
+    const std::wstring left = KeptPathIn(told.text, std::wstring(kNotSaved) + kNotDeleted, L"");
+    ASSERT_NE(left, L"") << "the message: " << told.text;
+    const std::wstring leftName = left.substr(left.find_last_of(L'\\') + 1);
+    EXPECT_EQ(left, InFolder(leftName)) << "beside the list file, on one line";
+    EXPECT_EQ(told.title, kAppTitle);
+    EXPECT_EQ(e2e::ReadFileBytes(InFolder(L"LogoFiles.ini")), before) << "the list file as it was";
+    // What Wine's replace leaves of its own (an empty rf*.tmp; Windows leaves nothing) goes first.
+    std::vector<std::wstring> names;
+    for (const std::wstring& name : e2e::FolderNames(InFolder(L""))) {
+        const bool wineAside = name.compare(0, 2, L"rf") == 0 && e2e::ReadFileBytes(InFolder(name)).empty();
+        if (!wineAside) names.push_back(name);
+    }
+    std::vector<std::wstring> expected = {L"Flarix.exe", L"LogoFiles.ini", leftName, L"logo1.bmp", L"logo2.bmp",
+                                          L"one.bmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << "the named file is the only one left";
 }
