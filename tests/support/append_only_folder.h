@@ -24,7 +24,8 @@ inline std::string UnixPathOf(const std::wstring& path)
 
 // Sets or clears (flag "+a" or "-a") the append-only flag of the folder; true when it was changed.
 // Wine starts the Linux program that CreateProcess is given but does not tell its end, so the
-// program writes its status to a file beside the folder, which is waited for (at most 10 s).
+// program writes its status to a file beside the folder, which is waited for (at most a minute: the
+// machine may be loaded).
 inline bool ChangeAppendOnly(const std::wstring& folder, const char* flag)
 {
     const std::wstring status = folder + L".status";
@@ -40,7 +41,7 @@ inline bool ChangeAppendOnly(const std::wstring& folder, const char* flag)
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int i = 0; i < 100; ++i, Sleep(100)) {
+    for (int i = 0; i < 600; ++i, Sleep(100)) {
         HANDLE file = CreateFileW(status.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) continue;
