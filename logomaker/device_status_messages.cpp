@@ -2,6 +2,7 @@
 // upload's refusal names with its cause or with the settings that make the whole list fit, and the
 // cause of a failed preview.
 #include "device_status_messages.h"
+#include "bitmap_fault_text.h"
 #include "core/device_status.h"
 #include "core/file_list.h"
 #include "core/images.h"
@@ -65,75 +66,6 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i) text += (i ? separator : "") + parts[i];
     return text;
-}
-
-// ---- Why a bitmap cannot be read ----
-
-struct CompressionName {
-    uint32_t compression;
-    const char* name;
-};
-
-const CompressionName kCompressionNames[] = {
-    {flarix::kBiRgb, "uncompressed pixels"},       {flarix::kBiRle8, "RLE8 compression"},
-    {flarix::kBiRle4, "RLE4 compression"},         {flarix::kBiBitfields, "bit-field pixels"},
-    {4, "JPEG compression"},                       {5, "PNG compression"},
-    {6, "alpha bit-field pixels"},                 {11, "CMYK pixels"},
-    {12, "CMYK RLE8 compression"},                 {13, "CMYK RLE4 compression"},
-};
-
-// "JPEG compression", "RLE8 compression at 4 bits per pixel", "2 bits per pixel": the form that the
-// headers give and the reader does not convert.
-std::string UnsupportedForm(const flarix::BmpClaims& c)
-{
-    const CompressionName* named = nullptr;
-    for (const CompressionName& n : kCompressionNames)
-        if (n.compression == c.compression) named = &n;
-    if (named && c.compression > flarix::kBiBitfields) return named->name;  // whatever the depth
-    const std::string depth = std::to_string(c.bitCount) + " bits per pixel";
-    bool knownDepth = false;
-    for (int32_t d : {1, 4, 8, 16, 24, 32}) knownDepth = knownDepth || d == c.bitCount;
-    if (!knownDepth) return depth;
-    if (!named) return "compression " + std::to_string(c.compression);
-    const bool runLength = c.compression == flarix::kBiRle8 || c.compression == flarix::kBiRle4;
-    if (runLength && c.topDown) return std::string(named->name) + " with its rows top down";
-    return std::string(named->name) + " at " + depth;
-}
-
-std::string DamageText(const BitmapDiagnosis& d)
-{
-    switch (d.error) {
-    case flarix::BmpError::Truncated:
-        return d.claims.formRead ? "It is damaged: the file ends before its image data does."
-                                 : "It is damaged: the file ends within its headers.";
-    case flarix::BmpError::BadPixelData:
-        return "It is damaged: its compressed image data ends early or runs outside the image.";
-    default: return "It is damaged: its headers are not those of a whole bitmap.";
-    }
-}
-
-// The sentence on what keeps the conversion from reading a bitmap.
-std::string FaultText(const BitmapDiagnosis& d)
-{
-    switch (d.fault) {
-    case BitmapFault::None: break;
-    case BitmapFault::Missing: return "It is missing: there is no file at this path.";
-    case BitmapFault::InUse: return "It cannot be opened: another program holds it open.";
-    case BitmapFault::NoAccess: return "It cannot be opened: access to it is denied.";
-    case BitmapFault::NotOpened: return "It cannot be opened (Windows error " + std::to_string(d.systemError) + ").";
-    case BitmapFault::FileTooLarge:
-        return "The file holds " + std::to_string(d.fileBytes) + " bytes, more than the printer control reads (at most " +
-               std::to_string(flarix::kMaxBmpFileBytes) + " bytes).";
-    case BitmapFault::TooManyPixels:
-        return "It is " + std::to_string(d.claims.width) + " x " + std::to_string(d.claims.height) +
-               " pixels, more than the printer control reads (at most " + std::to_string(flarix::kMaxImageSide) +
-               " pixels a side and " + std::to_string(flarix::kMaxImagePixels) + " pixels in all).";
-    case BitmapFault::Damaged: return DamageText(d);
-    case BitmapFault::NotBitmap: return "It is not a bitmap (BMP) file, the only form the printer control converts.";
-    case BitmapFault::Unsupported:
-        return "It is of a form the printer control does not convert: " + UnsupportedForm(d.claims) + ".";
-    }
-    return std::string();
 }
 
 bool Readable(const ListedBitmap& b)
@@ -362,7 +294,7 @@ std::string TooLargeMessage(const RefusalContext& context)
 std::string UnreadableMessage(const RefusalContext& context)
 {
     for (const ListedBitmap& b : context.bitmaps)
-        if (!Readable(b)) return "This bitmap file cannot be read:" + (kCrLf + b.path) + kCrLf + FaultText(b.read);
+        if (!Readable(b)) return "This bitmap file cannot be read:" + (kCrLf + b.path) + kCrLf + BitmapFaultText(b.read);
     return std::string();
 }
 
@@ -389,7 +321,7 @@ bool RefusalNamesBitmap(int32_t status)
 std::string CannotConvertMessage(const ListedBitmap& bitmap, LogoTool tool, const ConversionSettings& settings)
 {
     std::string text = "The bitmap file cannot be read or converted:" + (kCrLf + bitmap.path);
-    if (!Readable(bitmap)) return text + kCrLf + FaultText(bitmap.read);
+    if (!Readable(bitmap)) return text + kCrLf + BitmapFaultText(bitmap.read);
     int32_t width = 0, height = 0;
     if (flarix::ConvertedSize(Width(bitmap), Height(bitmap), settings, width, height) != flarix::ConvertError::TooLarge)
         return text;  // the tool cannot tell why (the temporary folder, the memory)
