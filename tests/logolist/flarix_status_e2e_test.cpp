@@ -289,7 +289,7 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
                Value(g, "g.bmp", 8, 8)});
     Start();
     ASSERT_TRUE(DeleteFileA(g.c_str()));
-    const std::wstring damaged = L"It is damaged: its compressed image data ends early or runs outside the image.";
+    const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
 
     Box refused = Upload();
     EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(r.begin(), r.end()) + L"\r\n" + damaged);

@@ -180,7 +180,7 @@ TEST_F(TessleRefusals, AMarginMessageNamesTheBitmapItCouldNotReadWithItsRealCaus
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     const Box refused = t.Answer();
     EXPECT_EQ(L"This bitmap file cannot be read:\r\n" + Widen(r) +
-                  L"\r\nIt is damaged: its compressed image data ends early or runs outside the image.",
+                  L"\r\nIt is damaged: its compressed image data ends before the image does.",
               refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
