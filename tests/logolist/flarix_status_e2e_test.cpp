@@ -79,6 +79,30 @@ protected:
         return job.size() == 1 ? job[0].images : std::vector<flarix_test::DecodedImage>();
     }
 
+    // A run-length case of the fixture as a file in the program's folder.
+    struct RleFile {
+        std::string path;
+        const flarix_test::RleCase* form;
+    };
+
+    // The run-length cases of the fixture that read (or those that do not), colour 0 white and every
+    // odd index black, written into the program's folder.
+    static std::vector<RleFile> WriteRleCases(bool reading)
+    {
+        std::vector<flarix_test::Rgb> palette(256);
+        for (size_t i = 0; i < palette.size(); ++i) palette[i] = i % 2 ? flarix_test::kBlack : flarix_test::kWhite;
+        std::vector<RleFile> files;
+        for (const flarix_test::RleCase& c : flarix_test::RleBoundCases()) {
+            if (c.indices.empty() == reading) continue;
+            const std::vector<uint8_t> bytes = flarix_test::MakeRleCaseBmp(c, palette);
+            const std::string name = std::string(c.name) + ".bmp";
+            EXPECT_TRUE(e2e::WriteFileBytes(InFolder(std::wstring(name.begin(), name.end())),
+                                            std::string(bytes.begin(), bytes.end())));
+            files.push_back({InFolderA(name), &c});
+        }
+        return files;
+    }
+
     // Upload: its question answered Yes, then the box that follows.
     Box Upload()
     {
@@ -308,6 +332,63 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
                   L"\r\nIt is 9000 x 9000 pixels, more than the printer control reads (at most 32768 pixels a side and "
                   L"67108864 pixels in all).");
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+}
+
+// Run-length data past a row's end or the last row reads as Windows draws it: each such bitmap is
+// previewed, original and printed picture, with no box, and the upload sends each image as drawn.
+TEST_F(FlarixRefusals, RunLengthDataPastTheImageIsPreviewedAndUploadedAsWindowsDrawsIt)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::vector<RleFile> files = WriteRleCases(true);
+    std::vector<std::string> values;
+    for (const RleFile& f : files) values.push_back(Value(f.path, f.form->name, f.form->width, f.form->height));
+    WriteList(values);
+    Start();
+    for (size_t row = 1; row <= files.size(); ++row) {
+        SCOPED_TRACE(files[row - 1].form->name);
+        SelectRow((int)row);
+        EXPECT_TRUE(NoMessageBox());
+        EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
+        EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
+    }
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> sent = SentImages();
+    ASSERT_EQ(sent.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const flarix_test::RleCase& c = *files[i].form;
+        SCOPED_TRACE(c.name);
+        flarix::MonoImage drawn(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) drawn.Set(x, y, c.indices[(size_t)(y * c.width + x)] % 2 == 1);
+        std::string why;
+        EXPECT_TRUE(flarix_test::NvImageMatches(sent[i], drawn, why)) << why;
+    }
+}
+
+// Run-length data that ends before the image does is refused everywhere: the upload names the first
+// such bitmap as damaged and sends nothing, and the preview of each tells the same cause, with no
+// original picture beside the box.
+TEST_F(FlarixRefusals, RunLengthDataThatEndsEarlyIsRefusedByTheUploadAndThePreview)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    const std::vector<RleFile> files = WriteRleCases(false);
+    std::vector<std::string> values = {Value(a, "a.bmp", 8, 8)};
+    for (const RleFile& f : files) values.push_back(Value(f.path, f.form->name, f.form->width, f.form->height));
+    WriteList(values);
+    Start();
+    const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
+    const std::string first = files[0].path;
+    EXPECT_EQ(Upload().text,
+              L"This bitmap file cannot be read:\r\n" + std::wstring(first.begin(), first.end()) + L"\r\n" + damaged);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+    for (size_t row = 2; row <= files.size() + 1; ++row) {
+        SCOPED_TRACE(files[row - 2].form->name);
+        SelectRow((int)row);
+        AnswerCannotConvert(files[row - 2].path, damaged);
+        EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO)) << "no picture beside a box that says it is damaged";
+        EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+    }
 }
 
 // One roll paper setting goes with every image of the list: where the one named fits only with the
