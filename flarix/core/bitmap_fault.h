@@ -3,8 +3,9 @@
 // and all of its run-length data checked (CBmpBandReader::Open). Run-length data reads as Windows
 // draws it: what runs past a row's end is dropped, a delta past the last row ends the image, and
 // pixels the data skips are palette colour 0; data that ends before an end-of-bitmap mark or the
-// end of line of the image's last row is damaged. The control applies it to every
-// bitmap it converts; the logo tools apply it to say which listed bitmap an upload could not read.
+// end of line of the image's last row is damaged. The control applies the rule to every bitmap it
+// converts; the logo tools apply it to say which listed bitmap an upload could not read, and to
+// keep a preview's original picture only of a bitmap that reads.
 #pragma once
 #include "bmp_layout.h"
 #include "bmp_reader.h"
