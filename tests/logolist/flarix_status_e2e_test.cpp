@@ -391,6 +391,31 @@ TEST_F(FlarixRefusals, RunLengthDataThatEndsEarlyIsRefusedByTheUploadAndThePrevi
     }
 }
 
+// A bitmap that became a folder after the list was loaded, and a file of "BM" and ten zeros, are
+// each told by their own cause: the upload names the first, the preview of each its own.
+TEST_F(FlarixRefusals, AFolderAndAFileEndingInItsHeadersAreToldAsSuch)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    const std::string becomes = WriteBitmap("b.bmp", Plain(8, 8));
+    const std::string shortFile = InFolderA("short.bmp");
+    ASSERT_TRUE(e2e::WriteFileBytes(InFolder(L"short.bmp"), std::string("BM") + std::string(10, '\0')));
+    WriteList({Value(a, "a.bmp", 8, 8), Value(becomes, "b.bmp", 8, 8), Value(shortFile, "short.bmp", 8, 8)});
+    Start();
+    ASSERT_EQ(RowCount(), 3);
+    ASSERT_TRUE(DeleteFileA(becomes.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(becomes.c_str(), nullptr));
+    const std::wstring isFolder = L"It is a folder, not a bitmap file.";
+    EXPECT_EQ(Upload().text, L"This bitmap file cannot be read:\r\n" + std::wstring(becomes.begin(), becomes.end()) +
+                                 L"\r\n" + isFolder);
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+    SelectRow(2);
+    AnswerCannotConvert(becomes, isFolder);
+    SelectRow(3);
+    AnswerCannotConvert(shortFile, L"It is damaged: the file ends within its headers.");
+    EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
+}
+
 // One roll paper setting goes with every image of the list: where the one named fits only with the
 // box changed and another listed image does not fit so, both are named and no setting is offered,
 // with the box ticked and unticked alike.
