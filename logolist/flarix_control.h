@@ -27,8 +27,6 @@ public:
 
     // 1: path by value; info, height and width (dots) by reference.
     bool GetBitmapInfo(const std::string& path, int32_t& info, int32_t& height, int32_t& width);
-    // 1: true when the control reads the bitmap now (at least 1 x 1 dots).
-    bool BitmapReads(const std::string& path) { return ::BitmapReads(m_caller, path); }
     // 3: path by reference, then the three settings as 16-bit values; the converted bitmap's path.
     bool ConvertImageNoRotation(std::string& path, int16_t halftone, int16_t bright, int16_t rollPaper,
                                 std::string& convertedPath);

@@ -356,11 +356,13 @@ void frmFlarix::ConvertSelectedItem()
     SizeToEntry(imgLogo1, index);
     if (!shown) {
         // No printed picture of another file or setting stays on show as if it were this one; the
-        // original stays while its bitmap still reads.
+        // original stays only while its bitmap reads by the conversion's rule (a file too large
+        // to convert with these settings), never beside a box that says it cannot be read.
         mstrImageFile.clear();
-        if (!m_flarix.BitmapReads(source)) imgLogo.ClearPicture();
+        const ListedBitmap bitmap = ReadBitmapFile(source);
+        if (bitmap.read.fault != flarix::BitmapFault::None) imgLogo.ClearPicture();
         if (!m_quietConversion)
-            MsgBox(CannotConvertMessage(ReadBitmapFile(source), LogoTool::ListTool,
+            MsgBox(CannotConvertMessage(bitmap, LogoTool::ListTool,
                                         {mlngHalftone, mlngBright, mlngRollPaper, flarix::kRotate0}),
                    MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }

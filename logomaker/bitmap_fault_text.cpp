@@ -1,4 +1,4 @@
-// The causes of a bitmap the conversion cannot read, in the user's words.
+// The sentence that gives why the conversion cannot read a bitmap file.
 #include "bitmap_fault_text.h"
 #include "core/images.h"
 #include <cstdint>
@@ -47,7 +47,7 @@ std::string DamageText(const BitmapDiagnosis& d)
         return d.claims.formRead ? "It is damaged: the file ends before its image data does."
                                  : "It is damaged: the file ends within its headers.";
     case flarix::BmpError::BadPixelData:
-        return "It is damaged: its compressed image data ends early or runs outside the image.";
+        return "It is damaged: its compressed image data ends before the image does.";
     default: return "It is damaged: its headers are not those of a whole bitmap.";
     }
 }
@@ -58,6 +58,9 @@ std::string FaultText(const BitmapDiagnosis& d)
     switch (d.fault) {
     case BitmapFault::None: break;
     case BitmapFault::Missing: return "It is missing: there is no file at this path.";
+    case BitmapFault::BadName: return "It cannot be opened: this path is not a valid file name.";
+    case BitmapFault::NoDrive: return "It cannot be opened: the drive or network share of this path cannot be found.";
+    case BitmapFault::Folder: return "It is a folder, not a bitmap file.";
     case BitmapFault::InUse: return "It cannot be opened: another program holds it open.";
     case BitmapFault::NoAccess: return "It cannot be opened: access to it is denied.";
     case BitmapFault::NotOpened: return "It cannot be opened (Windows error " + std::to_string(d.systemError) + ").";
@@ -72,13 +75,14 @@ std::string FaultText(const BitmapDiagnosis& d)
     case BitmapFault::NotBitmap: return "It is not a bitmap (BMP) file, the only form the printer control converts.";
     case BitmapFault::Unsupported:
         return "It is of a form the printer control does not convert: " + UnsupportedForm(d.claims) + ".";
+    case BitmapFault::OutOfMemory: return "There is not enough memory to check it.";
     }
     return std::string();
 }
 
-}  // namespace
+} // namespace
 
-std::string BitmapFaultText(const BitmapDiagnosis& diagnosis)
+std::string BitmapFaultText(const flarix::BitmapDiagnosis& d)
 {
-    return FaultText(diagnosis);
+    return FaultText(d);
 }

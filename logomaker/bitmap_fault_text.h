@@ -1,9 +1,8 @@
-// The sentence that tells why the Flarix control cannot read a bitmap (a status 4 fault, by the
-// control's rule in flarix/core/bitmap_fault.h), as both logo tools give it after an upload's
-// refusal and in a failed preview's box.
+// Why the conversion cannot read a bitmap file, in the words both logo tools show: one sentence for
+// each fault of flarix/core/bitmap_fault.h, with the file's own figures where they tell the cause.
 #pragma once
 #include "core/bitmap_fault.h"
 #include <string>
 
-// "It is missing: there is no file at this path.", and so on; empty for no fault.
-std::string BitmapFaultText(const flarix::BitmapDiagnosis& diagnosis);
+// The sentence on what keeps the conversion from reading a bitmap; empty for fault None.
+std::string BitmapFaultText(const flarix::BitmapDiagnosis& d);

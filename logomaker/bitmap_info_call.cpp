@@ -7,9 +7,3 @@ bool CallGetBitmapInfo(CDispatchCaller& control, const std::string& path, int32_
     return SUCCEEDED(control.Call(kGetBitmapInfoId, {CDispatchArg::Bstr(path), CDispatchArg::I4Ref(info),
                                                      CDispatchArg::I4Ref(height), CDispatchArg::I4Ref(width)}));
 }
-
-bool BitmapReads(CDispatchCaller& control, const std::string& path)
-{
-    int32_t info = 0, height = 0, width = 0;
-    return CallGetBitmapInfo(control, path, info, height, width) && width > 0 && height > 0;
-}

@@ -12,6 +12,3 @@ constexpr DISPID kGetBitmapInfoId = 1;
 // left alone.
 bool CallGetBitmapInfo(CDispatchCaller& control, const std::string& path, int32_t& info, int32_t& height,
                        int32_t& width);
-
-// True when the control reads the bitmap now: the call succeeds with a size of at least 1 x 1.
-bool BitmapReads(CDispatchCaller& control, const std::string& path);

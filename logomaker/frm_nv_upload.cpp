@@ -384,11 +384,13 @@ void frmNVUpload::ConvertSelectedItem()
         imgLogo1.Move({0, 0, w * 10, h * 10});
     if (!shown) {
         // No printed picture of another file or setting stays on show as if it were this one; the
-        // original stays while its bitmap still reads.
+        // original stays only while its bitmap reads by the conversion's rule (a file too large
+        // to convert with these settings), never beside a box that says it cannot be read.
         mstrImageFile.clear();
-        if (!BitmapReads(Flarix, source)) imgLogo.ClearPicture();
+        const ListedBitmap bitmap = ReadBitmapFile(source);
+        if (bitmap.read.fault != flarix::BitmapFault::None) imgLogo.ClearPicture();
         if (!m_quietConversion)
-            MsgBox(CannotConvertMessage(ReadBitmapFile(source), LogoTool::ImageMaker,
+            MsgBox(CannotConvertMessage(bitmap, LogoTool::ImageMaker,
                                         {mlngHalftone, mlngBright, mlngRollPaper, mlngRotation}),
                    MB_OK | MB_ICONEXCLAMATION, gstrAppTitle);
     }

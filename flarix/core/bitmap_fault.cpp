@@ -1,5 +1,6 @@
 // The causes of a bitmap the conversion cannot read.
 #include "bitmap_fault.h"
+#include <new>
 
 namespace flarix {
 
@@ -26,6 +27,17 @@ BitmapDiagnosis OpenBitmapReader(IByteSource& file, CBmpBandReader& reader)
     d.error = reader.Open(file, &d.claims);
     d.fault = FaultOfBmpError(d.error, d.claims);
     return d;
+}
+
+BitmapDiagnosis DiagnoseWithinMemory(const std::function<BitmapDiagnosis()>& check)
+{
+    try {
+        return check();
+    } catch (const std::bad_alloc&) {
+        BitmapDiagnosis d;
+        d.fault = BitmapFault::OutOfMemory;
+        return d;
+    }
 }
 
 } // namespace flarix

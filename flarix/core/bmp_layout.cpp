@@ -38,7 +38,8 @@ bool CompressionAllowed(int32_t bitCount, uint32_t compression, bool topDown)
 BmpError Parse(const uint8_t* data, uint64_t size, BmpLayout& l, BmpClaims& c)
 {
     c.signature = size >= 2 && data[0] == 'B' && data[1] == 'M';
-    if (size < kFileHeaderSize + 4 || !c.signature) return BmpError::NotBmp;
+    if (!c.signature) return BmpError::NotBmp;
+    if (size < kFileHeaderSize + 4) return BmpError::Truncated; // it ends before its header's size
     const uint32_t offBits = U32(data + 10);
     const uint32_t headerSize = U32(data + 14);
     const uint8_t* h = data + kFileHeaderSize;

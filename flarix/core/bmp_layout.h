@@ -10,12 +10,12 @@ namespace flarix {
 
 enum class BmpError {
     None,
-    NotBmp,          // no "BM" signature or shorter than the headers
+    NotBmp,          // no "BM" signature
     BadHeader,       // header size, planes, colour count or data offset impossible
     Unsupported,     // bit depth / compression combination Windows does not write (JPEG, PNG, ...)
     BadDimensions,   // zero or negative width, zero height, or larger than the reader decodes
     Truncated,       // the file ends before the pixel data does
-    BadPixelData,    // run-length data that runs out or leaves the image
+    BadPixelData,    // run-length data that ends before the image or its end mark
 };
 
 struct BmpInfo {

@@ -1,6 +1,8 @@
 // Run-length pixel data (RLE8 and RLE4, always bottom-up) read one row at a time: a first pass over
 // the whole stream checks it and notes where each row's data starts, so that later any row can be
-// decoded on its own, without a whole image of indices.
+// decoded on its own, without a whole image of indices. Data past the image reads as Windows draws
+// it: the pixels of a run past its row's end are dropped, a delta past the row's end leaves the rest
+// of the row blank and one past the last row ends the image.
 #pragma once
 #include "bmp_layout.h"
 #include <cstdint>

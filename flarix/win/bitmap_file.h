@@ -16,7 +16,8 @@ BitmapFault FaultOfOpenError(uint32_t systemError);
 // Opens the file and the reader on it; fault None when the reader is ready to read rows.
 BitmapDiagnosis OpenBitmapFile(const std::string& path, CFileSource& file, CBmpBandReader& reader);
 
-// The same check on its own: opens, checks and closes the file.
+// The same check on its own: opens, checks and closes the file; fault OutOfMemory when the process
+// has not the memory the check needs.
 BitmapDiagnosis DiagnoseBitmapFile(const std::string& path);
 
 } // namespace flarix

@@ -220,4 +220,66 @@ std::vector<uint8_t> MakeWhite1BitBmp(int width, int height)
     return b;
 }
 
+const std::vector<RleCase>& RleBoundCases()
+{
+    // 4 x 3 unless said; 00 00 end of line, 00 01 end of bitmap, 00 02 dx dy delta.
+    static const std::vector<RleCase> cases = {
+        {"sound", 8, 4, 3, {4, 0x11, 0, 0, 4, 0x22, 0, 0, 4, 0x33, 0, 0, 0, 1},
+         {0x33, 0x33, 0x33, 0x33, 0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11}},
+        {"encoded_run_past_row_end", 8, 4, 3, {6, 0x11, 2, 0x22, 0, 0, 4, 0x33, 0, 0, 4, 0x44, 0, 1},
+         {0x44, 0x44, 0x44, 0x44, 0x33, 0x33, 0x33, 0x33, 0x11, 0x11, 0x11, 0x11}},
+        {"absolute_run_past_row_end", 8, 4, 3, {0, 6, 1, 2, 3, 4, 5, 6, 2, 0x22, 0, 0, 4, 0x33, 0, 0, 4, 0x44, 0, 1},
+         {0x44, 0x44, 0x44, 0x44, 0x33, 0x33, 0x33, 0x33, 1, 2, 3, 4}},
+        {"delta_past_row_end", 8, 4, 3, {1, 0x11, 0, 2, 9, 0, 2, 0x22, 0, 0, 4, 0x33, 0, 0, 4, 0x44, 0, 1},
+         {0x44, 0x44, 0x44, 0x44, 0x33, 0x33, 0x33, 0x33, 0x11, 0, 0, 0}},
+        {"delta_past_last_row", 8, 4, 3, {4, 0x11, 0, 2, 1, 5, 4, 0x22, 0, 0, 4, 0x33, 0, 1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x11, 0x11, 0x11}},
+        {"delta_inside", 8, 4, 3, {2, 0x11, 0, 2, 1, 1, 1, 0x23, 0, 0, 4, 0x33, 0, 1},
+         {0x33, 0x33, 0x33, 0x33, 0, 0, 0, 0x23, 0x11, 0x11, 0, 0}},
+        {"end_of_bitmap_early", 8, 4, 3, {4, 0x11, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x11, 0x11, 0x11}},
+        {"last_end_of_line_without_end_of_bitmap", 8, 4, 3, {4, 0x11, 0, 0, 4, 0x22, 0, 0, 4, 0x33, 0, 0},
+         {0x33, 0x33, 0x33, 0x33, 0x22, 0x22, 0x22, 0x22, 0x11, 0x11, 0x11, 0x11}},
+        {"rle4_encoded_run_past_row_end", 4, 3, 3, {5, 0x12, 0, 0, 3, 0x34, 0, 0, 3, 0x56, 0, 1},
+         {5, 6, 5, 3, 4, 3, 1, 2, 1}},
+        {"rle4_absolute_run_past_row_end", 4, 3, 3, {0, 5, 0x12, 0x34, 0x50, 0, 0, 0, 3, 0x77, 0, 0, 3, 0x78, 0, 1},
+         {7, 8, 7, 7, 7, 7, 1, 2, 3}},
+        {"rle4_delta_past_last_row", 4, 3, 3, {3, 0x12, 0, 2, 0, 3, 3, 0x34, 0, 1}, {0, 0, 0, 0, 0, 0, 1, 2, 1}},
+        {"ends_without_end_mark", 8, 4, 3, {4, 0x11, 0, 0, 4, 0x22}, {}},
+        {"last_row_without_end_of_line_or_bitmap", 8, 4, 3, {4, 0x11, 0, 0, 4, 0x22, 0, 0, 4, 0x33}, {}},
+        {"cut_in_absolute_run", 8, 4, 3, {4, 0x11, 0, 0, 0, 4, 1, 2}, {}},
+        {"cut_in_delta", 8, 4, 3, {4, 0x11, 0, 2, 1}, {}},
+        {"cut_in_escape", 8, 4, 3, {4, 0x11, 0, 0, 4, 0x22, 0}, {}},
+        {"no_data", 8, 4, 3, {}, {}},
+        {"rle4_cut_in_absolute_run", 4, 3, 3, {0, 5, 0x12}, {}},
+    };
+    return cases;
+}
+
+std::vector<uint8_t> MakeRleCaseBmp(const RleCase& c, const std::vector<Rgb>& palette)
+{
+    const uint32_t colours = 1u << c.bitCount;
+    const uint32_t offBits = 14 + 40 + 4 * colours;
+    std::vector<uint8_t> b = {'B', 'M'};
+    Put32(b, offBits + (uint32_t)c.data.size());
+    Put32(b, 0);
+    Put32(b, offBits);
+    Put32(b, 40);
+    Put32(b, (uint32_t)c.width);
+    Put32(b, (uint32_t)c.height);
+    Put16(b, 1);
+    Put16(b, (uint32_t)c.bitCount);
+    Put32(b, c.bitCount == 8 ? 1 : 2); // BI_RLE8, BI_RLE4
+    Put32(b, (uint32_t)c.data.size());
+    Put32(b, 2835);
+    Put32(b, 2835);
+    Put32(b, colours);
+    Put32(b, 0);
+    for (uint32_t i = 0; i < colours; ++i) {
+        const Rgb& p = palette[i];
+        for (uint8_t v : {p.b, p.g, p.r, (uint8_t)0}) b.push_back(v);
+    }
+    b.insert(b.end(), c.data.begin(), c.data.end());
+    return b;
+}
+
 } // namespace flarix_test

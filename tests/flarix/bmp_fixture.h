@@ -55,4 +55,20 @@ std::vector<uint8_t> MakeWhiteRleBmp(int width, int height);
 // A white width x height bitmap of one bit per pixel, made without a picture in memory.
 std::vector<uint8_t> MakeWhite1BitBmp(int width, int height);
 
+// Run-length data as other programs may write it, the forms past the image's bounds included: the
+// bytes after the headers, and the palette indices Windows draws from them (top row first; pixels
+// the data skips are colour 0), or none for data that ends before the image does.
+struct RleCase {
+    const char* name;
+    int bitCount; // 8 (RLE8) or 4 (RLE4)
+    int width;
+    int height;
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> indices; // empty: refused as damaged
+};
+const std::vector<RleCase>& RleBoundCases();
+
+// The bitmap file of a case, with this palette (2^bitCount colours).
+std::vector<uint8_t> MakeRleCaseBmp(const RleCase& c, const std::vector<Rgb>& palette);
+
 } // namespace flarix_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 
 using namespace flarix;
@@ -161,7 +162,8 @@ struct BadCase {
 
 const BadCase kBad[] = {
     {"empty", [] { return std::vector<uint8_t>(); }, BmpError::NotBmp, BitmapFault::NotBitmap},
-    {"signature_only", [] { return std::vector<uint8_t>{'B', 'M'}; }, BmpError::NotBmp, BitmapFault::Damaged},
+    {"signature_only", [] { return std::vector<uint8_t>{'B', 'M'}; }, BmpError::Truncated, BitmapFault::Damaged},
+    {"signature_and_zeros", [] { auto b = std::vector<uint8_t>(12); b[0] = 'B'; b[1] = 'M'; return b; }, BmpError::Truncated, BitmapFault::Damaged},
     {"wrong_signature", [] { auto b = Good24(); b[1] = 'A'; return b; }, BmpError::NotBmp, BitmapFault::NotBitmap},
     {"info_header_cut", [] { auto b = Good24(); b.resize(30); return b; }, BmpError::Truncated, BitmapFault::Damaged},
     {"os2_v2_header_size", [] { auto b = Good24(); Set32(b, 14, 64); return b; }, BmpError::BadHeader, BitmapFault::Damaged},
@@ -239,6 +241,7 @@ TEST(BitmapFault, EachRefusalHasTheCauseAUserIsTold)
     EXPECT_TRUE(seen["rle8_top_down"].claims.topDown);
     EXPECT_EQ(seen["rle8_on_24_bits"].claims.bitCount, 24);
     EXPECT_FALSE(seen["info_header_cut"].claims.formRead) << "it ends within its headers";
+    EXPECT_FALSE(seen["signature_and_zeros"].claims.formRead) << "it ends within its headers";
     EXPECT_TRUE(seen["pixels_cut"].claims.formRead);
 
     const std::vector<uint8_t> good = Good8Rle();
@@ -250,6 +253,21 @@ TEST(BitmapFault, EachRefusalHasTheCauseAUserIsTold)
     EXPECT_EQ(d.claims.height, 4);
     std::vector<uint8_t> rows(9 * 4);
     EXPECT_TRUE(reader.ReadRows(0, 4, rows.data())) << "the reader is ready to read";
+}
+
+// A check that runs out of memory names that, never a sound file of 0 x 0 pixels.
+TEST(BitmapFault, ACheckWithoutMemoryIsNoSoundFile)
+{
+    const BitmapDiagnosis lacking = DiagnoseWithinMemory([]() -> BitmapDiagnosis { throw std::bad_alloc(); });
+    EXPECT_EQ(lacking.fault, BitmapFault::OutOfMemory);
+    const std::vector<uint8_t> good = Good8Rle();
+    const BitmapDiagnosis made = DiagnoseWithinMemory([&good] {
+        CMemorySource source(good.data(), good.size());
+        CBmpBandReader reader;
+        return OpenBitmapReader(source, reader);
+    });
+    EXPECT_EQ(made.fault, BitmapFault::None);
+    EXPECT_EQ(made.claims.width, 9);
 }
 
 TEST(BmpReader, AcceptsALastRowWithoutItsPadding)
@@ -273,6 +291,35 @@ TEST(BmpReader, RleDeltaAndOverlongRunsStayInsideTheImage)
     for (int x = 0; x < 4; ++x) {
         EXPECT_EQ(grey.At(x, 1), 255) << x; // bottom row is the file's first
         EXPECT_EQ(grey.At(x, 0), 0) << x;
+    }
+}
+
+// Run-length data past the image's bounds reads as Windows draws it; data that ends before the image
+// does is damaged. Each case on its own palette of distinct greys, so each index shows.
+TEST(BmpReader, RunLengthDataPastTheImageReadsAsWindowsDrawsIt)
+{
+    for (const RleCase& c : RleBoundCases()) {
+        SCOPED_TRACE(c.name);
+        const int colours = 1 << c.bitCount;
+        std::vector<Rgb> palette;
+        for (int i = 0; i < colours; ++i) {
+            const uint8_t g = (uint8_t)(i * (255 / (colours - 1)));
+            palette.push_back({g, g, g});
+        }
+        const std::vector<uint8_t> file = MakeRleCaseBmp(c, palette);
+        CMemorySource source(file.data(), file.size());
+        CBmpBandReader reader;
+        const BitmapDiagnosis d = OpenBitmapReader(source, reader);
+        if (c.indices.empty()) {
+            EXPECT_EQ(d.error, BmpError::BadPixelData);
+            EXPECT_EQ(d.fault, BitmapFault::Damaged);
+            continue;
+        }
+        ASSERT_EQ(d.fault, BitmapFault::None);
+        std::vector<uint8_t> rows((size_t)(c.width * c.height), 77);
+        ASSERT_TRUE(reader.ReadRows(0, c.height, rows.data()));
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i], palette[c.indices[i]].r) << "pixel " << i % c.width << "," << i / c.width;
     }
 }
 

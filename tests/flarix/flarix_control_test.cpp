@@ -281,6 +281,9 @@ TEST_F(FlarixControl, TheCauseOfEachBitmapTheConversionCannotReadFollowsTheContr
         {folder.Path() + "\\no folder\\missing.bmp", BitmapFault::Missing},
         {held, BitmapFault::InUse},
         {big, BitmapFault::FileTooLarge},
+        {folder.Write("short.bmp", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), BitmapFault::Damaged},
+        {folder.Path(), BitmapFault::Folder},
+        {folder.Path() + "\\lo<go>.bmp", BitmapFault::BadName},
     };
     HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
@@ -301,6 +304,84 @@ TEST_F(FlarixControl, TheCauseOfEachBitmapTheConversionCannotReadFollowsTheContr
     EXPECT_EQ(FaultOfOpenError(ERROR_ACCESS_DENIED), BitmapFault::NoAccess);
     EXPECT_EQ(FaultOfOpenError(ERROR_LOCK_VIOLATION), BitmapFault::InUse);
     EXPECT_EQ(FaultOfOpenError(ERROR_NOT_READY), BitmapFault::NotOpened);
+    EXPECT_EQ(FaultOfOpenError(ERROR_INVALID_DRIVE), BitmapFault::NoDrive);
+    EXPECT_EQ(FaultOfOpenError(ERROR_BAD_NETPATH), BitmapFault::NoDrive);
+    EXPECT_EQ(FaultOfOpenError(ERROR_BAD_PATHNAME), BitmapFault::BadName);
+    EXPECT_EQ(FaultOfOpenError(ERROR_INVALID_NAME), BitmapFault::BadName);
+}
+
+// Windows' own drawing of a bitmap file (StretchDIBits onto a bitmap of its colour 0): black where
+// the drawing is black.
+MonoImage DrawnByWindows(const std::vector<uint8_t>& file)
+{
+    const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(file.data() + 14);
+    const uint32_t offBits = *reinterpret_cast<const uint32_t*>(file.data() + 10);
+    const int w = info->bmiHeader.biWidth, h = info->bmiHeader.biHeight;
+    BITMAPINFO target = {};
+    target.bmiHeader.biSize = sizeof target.bmiHeader;
+    target.bmiHeader.biWidth = w;
+    target.bmiHeader.biHeight = -h;
+    target.bmiHeader.biPlanes = 1;
+    target.bmiHeader.biBitCount = 32;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+    MonoImage m(w, h);
+    if (!section) {
+        ADD_FAILURE() << "no DIB section";
+        DeleteDC(dc);
+        return m;
+    }
+    const RGBQUAD colour0 = info->bmiColors[0];
+    uint32_t* pixels = static_cast<uint32_t*>(bits);
+    for (int i = 0; i < w * h; ++i) pixels[i] = (uint32_t)colour0.rgbRed << 16 | colour0.rgbGreen << 8 | colour0.rgbBlue;
+    HGDIOBJ old = SelectObject(dc, section);
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, file.data() + offBits, info, DIB_RGB_COLORS, SRCCOPY), h);
+    GdiFlush();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) m.Set(x, y, (pixels[y * w + x] & 0xFFFFFF) == 0);
+    SelectObject(dc, old);
+    DeleteObject(section);
+    DeleteDC(dc);
+    return m;
+}
+
+// Run-length data past a row's end or the last row: the conversion, the upload and the check the
+// tools make agree with Windows' own drawing of the file; data that ends before the image does is
+// refused by all three. Colour 0 is white, so the pixels the data skips show as white both ways.
+TEST_F(FlarixControl, RunLengthDataPastTheImageConvertsAsWindowsDrawsIt)
+{
+    std::vector<Rgb> palette(256);
+    for (size_t i = 0; i < palette.size(); ++i) palette[i] = i % 2 ? kBlack : kWhite;
+    for (const RleCase& c : RleBoundCases()) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> file = MakeRleCaseBmp(c, palette);
+        const std::string path = folder.Write(std::string(c.name) + ".bmp", file);
+        const bool reads = !c.indices.empty();
+        EXPECT_EQ(DiagnoseBitmapFile(path).fault, reads ? BitmapFault::None : BitmapFault::Damaged);
+        printer.jobs.clear();
+        ASSERT_EQ(flarix.UploadNvImageList(0, "P", path + "|", kHalftoneThreshold, 5, 0),
+                  reads ? kStatusSuccess : kStatusBadBitmap);
+        const std::string converted = flarix.ConvertImage(path, kHalftoneThreshold, 5, 0, kRotate0);
+        if (!reads) {
+            EXPECT_TRUE(printer.jobs.empty());
+            EXPECT_EQ(converted, "");
+            continue;
+        }
+        const MonoImage drawn = DrawnByWindows(file);
+        ASSERT_FALSE(converted.empty());
+        EXPECT_EQ(ReadMono(converted), drawn);
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        const std::vector<DecodedCommand> cmds = Decode(printer.jobs[0].bytes);
+        ASSERT_EQ(cmds.size(), 1u);
+        ASSERT_EQ(cmds[0].images.size(), 1u);
+        std::string why;
+        EXPECT_TRUE(NvImageMatches(cmds[0].images[0], drawn, why)) << why;
+        // The indices the fixture states are those Windows draws.
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                EXPECT_EQ(drawn.Black(x, y), c.indices[(size_t)(y * c.width + x)] % 2 == 1) << x << "," << y;
+    }
 }
 
 TEST_F(FlarixControl, CommunicationStatusesOfThePrinterComeBackUnchanged)

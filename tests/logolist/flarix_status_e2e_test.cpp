@@ -80,6 +80,30 @@ protected:
         return job.size() == 1 ? job[0].images : std::vector<flarix_test::DecodedImage>();
     }
 
+    // A run-length case of the fixture as a file in the program's folder.
+    struct RleFile {
+        std::string path;
+        const flarix_test::RleCase* form;
+    };
+
+    // The run-length cases of the fixture that read (or those that do not), colour 0 white and every
+    // odd index black, written into the program's folder.
+    static std::vector<RleFile> WriteRleCases(bool reading)
+    {
+        std::vector<flarix_test::Rgb> palette(256);
+        for (size_t i = 0; i < palette.size(); ++i) palette[i] = i % 2 ? flarix_test::kBlack : flarix_test::kWhite;
+        std::vector<RleFile> files;
+        for (const flarix_test::RleCase& c : flarix_test::RleBoundCases()) {
+            if (c.indices.empty() == reading) continue;
+            const std::vector<uint8_t> bytes = flarix_test::MakeRleCaseBmp(c, palette);
+            const std::string name = std::string(c.name) + ".bmp";
+            EXPECT_TRUE(e2e::WriteFileBytes(InFolder(std::wstring(name.begin(), name.end())),
+                                            std::string(bytes.begin(), bytes.end())));
+            files.push_back({InFolderA(name), &c});
+        }
+        return files;
+    }
+
     // Upload: its question answered Yes, then the box that follows.
     Box Upload()
     {
@@ -290,7 +314,7 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
                Value(g, "g.bmp", 8, 8)});
     Start();
     ASSERT_TRUE(DeleteFileA(g.c_str()));
-    const std::wstring damaged = L"It is damaged: its compressed image data ends early or runs outside the image.";
+    const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
 
     Box refused = Upload();
     EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(r.begin(), r.end()) + L"\r\n" + damaged);
@@ -309,6 +333,97 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
                   L"\r\nIt is 9000 x 9000 pixels, more than the printer control reads (at most 32768 pixels a side and "
                   L"67108864 pixels in all).");
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+}
+
+// Run-length data past a row's end or the last row reads as Windows draws it: each such bitmap is
+// previewed, original and printed picture, with no box, and the upload sends each image as drawn.
+TEST_F(FlarixRefusals, RunLengthDataPastTheImageIsPreviewedAndUploadedAsWindowsDrawsIt)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::vector<RleFile> files = WriteRleCases(true);
+    std::vector<std::string> values;
+    for (const RleFile& f : files) values.push_back(Value(f.path, f.form->name, f.form->width, f.form->height));
+    WriteList(values);
+    Start();
+    for (size_t row = 1; row <= files.size(); ++row) {
+        SCOPED_TRACE(files[row - 1].form->name);
+        SelectRow((int)row);
+        EXPECT_TRUE(NoMessageBox());
+        EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO));
+        EXPECT_TRUE(HasPicture(IDC_FLX_IMGLOGO1));
+    }
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> sent = SentImages();
+    ASSERT_EQ(sent.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const flarix_test::RleCase& c = *files[i].form;
+        SCOPED_TRACE(c.name);
+        flarix::MonoImage drawn(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) drawn.Set(x, y, c.indices[(size_t)(y * c.width + x)] % 2 == 1);
+        std::string why;
+        EXPECT_TRUE(flarix_test::NvImageMatches(sent[i], drawn, why)) << why;
+    }
+}
+
+// Run-length data that ends before the image does is refused everywhere: the upload names the first
+// such bitmap as damaged and sends nothing, and the preview of each tells the same cause, with no
+// original picture beside the box.
+TEST_F(FlarixRefusals, RunLengthDataThatEndsEarlyIsRefusedByTheUploadAndThePreview)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    const std::vector<RleFile> files = WriteRleCases(false);
+    std::vector<std::string> values = {Value(a, "a.bmp", 8, 8)};
+    for (const RleFile& f : files) values.push_back(Value(f.path, f.form->name, f.form->width, f.form->height));
+    WriteList(values);
+    Start();
+    const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
+    const std::string first = files[0].path;
+    // The first is named with its cause; the others, at which the upload would stop next, are
+    // removed in the one step that follows.
+    const std::wstring told =
+        L"This bitmap file cannot be read:\r\n" + std::wstring(first.begin(), first.end()) + L"\r\n" + damaged;
+    const std::wstring text = Upload().text;
+    EXPECT_EQ(text.substr(0, told.size()), told);
+    EXPECT_NE(text.find(L"\r\nTo let the upload through, remove "), std::wstring::npos) << text;
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+    for (size_t row = 2; row <= files.size() + 1; ++row) {
+        SCOPED_TRACE(files[row - 2].form->name);
+        SelectRow((int)row);
+        AnswerCannotConvert(files[row - 2].path, damaged);
+        EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO)) << "no picture beside a box that says it is damaged";
+        EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO1));
+    }
+}
+
+// A bitmap that became a folder after the list was loaded, and a file of "BM" and ten zeros, are
+// each told by their own cause: the upload names the first, the preview of each its own.
+TEST_F(FlarixRefusals, AFolderAndAFileEndingInItsHeadersAreToldAsSuch)
+{
+    AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
+    const std::string a = WriteBitmap("a.bmp", Plain(8, 8));
+    const std::string becomes = WriteBitmap("b.bmp", Plain(8, 8));
+    const std::string shortFile = InFolderA("short.bmp");
+    ASSERT_TRUE(e2e::WriteFileBytes(InFolder(L"short.bmp"), std::string("BM") + std::string(10, '\0')));
+    WriteList({Value(a, "a.bmp", 8, 8), Value(becomes, "b.bmp", 8, 8), Value(shortFile, "short.bmp", 8, 8)});
+    Start();
+    ASSERT_EQ(RowCount(), 3);
+    ASSERT_TRUE(DeleteFileA(becomes.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(becomes.c_str(), nullptr));
+    const std::wstring isFolder = L"It is a folder, not a bitmap file.";
+    EXPECT_EQ(Upload().text, L"This bitmap file cannot be read:\r\n" + std::wstring(becomes.begin(), becomes.end()) +
+                                 L"\r\n" + isFolder +
+                                 L"\r\n\"short.bmp\" cannot be read either, so the upload would stop at it next. It is "
+                                 L"damaged: the file ends within its headers.\r\nTo let the upload through, remove "
+                                 L"\"b.bmp\" and \"short.bmp\" from the list: each upload replaces the images of the "
+                                 L"one before, so they cannot be sent in two.");
+    EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+    SelectRow(2);
+    AnswerCannotConvert(becomes, isFolder);
+    SelectRow(3);
+    AnswerCannotConvert(shortFile, L"It is damaged: the file ends within its headers.");
+    EXPECT_FALSE(HasPicture(IDC_FLX_IMGLOGO));
 }
 
 // One roll paper setting goes with every image of the list: where no setting fits them all, the

@@ -157,7 +157,7 @@ std::vector<CauseCase> CauseCases()
          "It is damaged: the file ends within its headers."},
         {"cut in its rows", cutRows, "It is damaged: the file ends before its image data does."},
         {"run-length data cut", d(BitmapFault::Damaged, BmpError::BadPixelData),
-         "It is damaged: its compressed image data ends early or runs outside the image."},
+         "It is damaged: its compressed image data ends before the image does."},
         {"bad header", d(BitmapFault::Damaged, BmpError::BadHeader),
          "It is damaged: its headers are not those of a whole bitmap."},
         {"not a bitmap", d(BitmapFault::NotBitmap, BmpError::NotBmp),

@@ -49,6 +49,23 @@ protected:
     Tessle t;
 };
 
+// The run-length cases of the fixture that read (or those that do not), colour 0 white and every
+// odd index black, written into the program's folder, with their paths.
+std::vector<std::pair<std::string, const flarix_test::RleCase*>> WriteRleCases(bool reading)
+{
+    std::vector<flarix_test::Rgb> palette(256);
+    for (size_t i = 0; i < palette.size(); ++i) palette[i] = i % 2 ? flarix_test::kBlack : flarix_test::kWhite;
+    std::vector<std::pair<std::string, const flarix_test::RleCase*>> files;
+    for (const flarix_test::RleCase& c : flarix_test::RleBoundCases()) {
+        if (c.indices.empty() == reading) continue;
+        const std::vector<uint8_t> bytes = flarix_test::MakeRleCaseBmp(c, palette);
+        const std::string path = Narrow(kFolder) + "\\" + c.name + ".bmp";
+        EXPECT_TRUE(e2e::WriteFileBytes(Widen(path), std::string(bytes.begin(), bytes.end())));
+        files.push_back({path, &c});
+    }
+    return files;
+}
+
 }  // namespace
 
 TEST_F(TessleRefusals, AnImageTooTallForTheRotationIsToldAndNothingIsSentWhileUnturnedItUploads)
@@ -215,11 +232,88 @@ TEST_F(TessleRefusals, AMarginMessageNamesTheBitmapItCouldNotReadWithItsRealCaus
     t.Click(IDC_CMDUPLOAD + 3);
     EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
     const Box refused = t.Answer();
+    // The deleted bitmap after it would stop the upload next: the step removes both.
     EXPECT_EQ(L"This bitmap file cannot be read:\r\n" + Widen(r) +
-                  L"\r\nIt is damaged: its compressed image data ends early or runs outside the image.",
+                  L"\r\nIt is damaged: its compressed image data ends before the image does.\r\n"
+                  L"\"g.bmp\" cannot be read either, so the upload would stop at it next. It is missing: there is no "
+                  L"file at this path.\r\nTo let the upload through, go to the Preview tab and remove \"r.bmp\" and "
+                  L"\"g.bmp\" from the list: each upload replaces the images of the one before, so they cannot be "
+                  L"sent in two.",
               refused.text);
     EXPECT_EQ(kAppTitle, refused.title);
     EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+}
+
+// Run-length data past a row's end or the last row reads as Windows draws it: each such bitmap is
+// previewed, original and printed picture, with no box, and the margin message sends each image as
+// drawn.
+TEST_F(TessleRefusals, RunLengthDataPastTheImageIsPreviewedAndUploadedAsWindowsDrawsIt)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const auto files = WriteRleCases(true);
+    std::vector<std::string> entries;
+    for (const auto& f : files) entries.push_back(Entry(f.first, f.second->width, f.second->height));
+    t.WriteList(entries);
+    ASSERT_TRUE(t.Start());
+    for (size_t row = 1; row <= files.size(); ++row) {
+        SCOPED_TRACE(files[row - 1].second->name);
+        t.SelectRow((int)row);
+        EXPECT_TRUE(e2e::MessageBoxes(t.Pid()).empty());
+        EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO));
+        EXPECT_TRUE(t.HasPicture(IDC_IMGLOGO1));
+    }
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    EXPECT_EQ(kUploaded, t.Answer(IDOK, 60000).text);
+    const std::vector<DecodedCommand> job = Decode(t.TakePortBytes());
+    ASSERT_EQ(2u, job.size());
+    ASSERT_EQ(files.size(), job[0].images.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const flarix_test::RleCase& c = *files[i].second;
+        SCOPED_TRACE(c.name);
+        flarix::MonoImage drawn(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) drawn.Set(x, y, c.indices[(size_t)(y * c.width + x)] % 2 == 1);
+        std::string why;
+        EXPECT_TRUE(flarix_test::NvImageMatches(job[0].images[i], drawn, why)) << why;
+    }
+}
+
+// Run-length data that ends before the image does is refused everywhere: the margin message names
+// the first such bitmap as damaged and sends nothing, and the preview of each tells the same cause,
+// with no original picture beside the box.
+TEST_F(TessleRefusals, RunLengthDataThatEndsEarlyIsRefusedByTheUploadAndThePreview)
+{
+    ASSERT_TRUE(t.AddPrinter(kPrinter));
+    const std::string a = t.Bitmap("a.bmp", 40, 16);
+    const auto files = WriteRleCases(false);
+    std::vector<std::string> entries = {Entry(a, 40, 16)};
+    for (const auto& f : files) entries.push_back(Entry(f.first, f.second->width, f.second->height));
+    t.WriteList(entries);
+    ASSERT_TRUE(t.Start());
+    const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
+    t.ShowTab(1);
+    t.Click(IDC_CMDUPLOAD + 3);
+    EXPECT_EQ(kMarginQuestion, t.Answer(IDYES).text);
+    // The first is named with its cause; the others, at which the upload would stop next, are
+    // removed in the one step that follows.
+    const std::wstring told = L"This bitmap file cannot be read:\r\n" + Widen(files[0].first) + L"\r\n" + damaged;
+    const std::wstring text = t.Answer().text;
+    EXPECT_EQ(told, text.substr(0, told.size()));
+    EXPECT_NE(std::wstring::npos, text.find(L"\r\nTo let the upload through, go to the Preview tab and remove ")) << text;
+    EXPECT_EQ("", e2e::ReadFileBytes(t.PortFile())) << "nothing reached the printer";
+    t.ShowTab(0);
+    for (size_t row = 2; row <= files.size() + 1; ++row) {
+        SCOPED_TRACE(files[row - 2].second->name);
+        PostSelectRow(t, (int)row);
+        const Box box = t.Answer();
+        EXPECT_EQ(L"The bitmap file cannot be read or converted:\r\n" + Widen(files[row - 2].first) + L"\r\n" + damaged,
+                  box.text);
+        EXPECT_TRUE(e2e::WaitFor([&] { return !t.HasPicture(IDC_IMGLOGO); }))
+            << "no picture beside a box that says it is damaged";
+        EXPECT_FALSE(t.HasPicture(IDC_IMGLOGO1));
+    }
 }
 
 TEST_F(TessleRefusals, ABitmapLargerThanAnNvImageIsAddedAndUploadsFittedToTheRoll)
