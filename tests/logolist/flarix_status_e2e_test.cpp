@@ -491,7 +491,9 @@ TEST_F(FlarixRefusals, TheStepOfARefusalDoneOnceLetsTheUploadThrough)
             Settle();
         }
         const Box refused = Upload();
-        if (!c.text.empty()) EXPECT_EQ(refused.text, c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(refused.text, c.text);
+        }
         EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 
         // The step as the message gives it: the rows named, removed from the last up, then the box.

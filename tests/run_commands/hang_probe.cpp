@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char** argv)
+int main(int argc, char**)
 {
     if (argc == 1) {
         wchar_t self[MAX_PATH] = {};
