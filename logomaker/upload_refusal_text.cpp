@@ -17,6 +17,8 @@ const char kTwoUploads[] = "each upload replaces the images of the one before, s
 // message box.
 constexpr size_t kMostNames = 10;
 constexpr size_t kMostNameChars = 400;
+// Up to so many files that cannot be read are told each with its cause, on a line of its own.
+constexpr size_t kMostCauses = 5;
 
 // How the images of a message are told: by their titles, or by their numbers in the list's "No"
 // column where the titles are too many or too long, or where two listed images share one.
@@ -143,11 +145,16 @@ std::string StepText(LogoUpload upload, SizeSetting used, const std::vector<List
     std::vector<size_t> untold;
     for (size_t place : unreadable)
         if (!told || place != *told) untold.push_back(place);
-    if (!untold.empty()) {
+    if (untold.size() == 1 || (untold.size() > 1 && (names.ByPlace() || untold.size() > kMostCauses))) {
+        // One file with its cause, or too many for a line each.
         const bool one = untold.size() == 1;
         std::string line = Capitalized(names.Of(untold)) + (told ? " cannot be read either" : " cannot be read") +
                            ", so the upload would stop at " + (one ? "it" : "them") + " next";
         lines.push_back(line + (one && !names.ByPlace() ? ". " + BitmapFaultText(list[untold[0]].read) : "."));
+    } else if (!untold.empty()) {
+        lines.push_back(std::string(told ? "These listed files cannot be read either" : "These listed files cannot be read") +
+                        ", so the upload would stop at them next:");
+        for (size_t place : untold) lines.push_back(names.Of({place}) + ": " + BitmapFaultText(list[place].read));
     }
     if (!fitNone.empty()) {
         const bool one = fitNone.size() == 1;

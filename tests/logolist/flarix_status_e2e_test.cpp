@@ -19,6 +19,9 @@ const wchar_t kUploadQuestion[] = L"Logo file is written in the NV image area of
 const wchar_t kEraseQuestion[] = L"NV image all Delete. Continue it?";
 const wchar_t kUploaded[] =
     L"Upload finished, and Writing of bit image completed.\r\nLogo becomes available after the reset of a device.";
+// The start and the end of the line that tells the one step of a refusal.
+const std::wstring kStepStart = L"To let the upload through, ";
+const std::wstring kTwoUploadsEnd = L": each upload replaces the images of the one before, so they cannot be sent in two.";
 
 // The first line of an upload's refusal of an image larger than an NV image.
 std::wstring TooLarge(const wchar_t* title, int width, int height)
@@ -283,21 +286,26 @@ TEST_F(FlarixRefusals, ABitmapGoneBeforeTheUploadIsNamedByItsPath)
     }
     WriteList(values);
     Start();
-    // b.bmp and c.bmp go after the list was loaded: the message names the first of them.
+    // b.bmp and c.bmp go after the list was loaded: the message names the first of them by its path,
+    // and the second, at which the upload would stop next, in the step that removes both.
     ASSERT_TRUE(DeleteFileA(paths[1].c_str()));
     ASSERT_TRUE(DeleteFileA(paths[2].c_str()));
 
     const Box refused = Upload();
     EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(paths[1].begin(), paths[1].end()) +
-                                L"\r\nIt is missing: there is no file at this path.");
+                                L"\r\nIt is missing: there is no file at this path.\r\n\"c.bmp\" cannot be read "
+                                L"either, so the upload would stop at it next. It is missing: there is no file at this "
+                                L"path.\r\n" +
+                                kStepStart + L"remove \"b.bmp\" and \"c.bmp\" from the list" + kTwoUploadsEnd);
     EXPECT_EQ(refused.title, kAppTitle);
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
 }
 
 // The upload reads every image in full: a run-length bitmap whose data ends early reads as far as
 // its header, yet it is the one the upload could not read, and it is named as damaged before a
-// bitmap deleted later in the list; once it is removed, a bitmap larger than the control reads is
-// named with the limit.
+// bitmap larger than the control reads and one deleted later in the list, which are named with
+// their causes in the step that removes all three. Removing only the first leaves the other two
+// told the same way; done as told, the upload goes through with the bitmap left.
 TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
 {
     AddPrinterOnFile(L"ORVEN Velor #1", L"ORVEN Velor #1");
@@ -315,9 +323,17 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
     Start();
     ASSERT_TRUE(DeleteFileA(g.c_str()));
     const std::wstring damaged = L"It is damaged: its compressed image data ends before the image does.";
+    const std::wstring tooMany = L"It is 9000 x 9000 pixels, more than the printer control reads (at most 32768 "
+                                 L"pixels a side and 67108864 pixels in all).";
+    const std::wstring missing = L"It is missing: there is no file at this path.";
 
     Box refused = Upload();
-    EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(r.begin(), r.end()) + L"\r\n" + damaged);
+    EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(r.begin(), r.end()) + L"\r\n" +
+                                damaged +
+                                L"\r\nThese listed files cannot be read either, so the upload would stop at them "
+                                L"next:\r\n\"huge.bmp\": " +
+                                tooMany + L"\r\n\"g.bmp\": " + missing + L"\r\n" + kStepStart +
+                                L"remove \"r.bmp\", \"huge.bmp\" and \"g.bmp\" from the list" + kTwoUploadsEnd);
     EXPECT_EQ(refused.title, kAppTitle);
 
     // Selected, it cannot be previewed either, for the same cause.
@@ -328,11 +344,29 @@ TEST_F(FlarixRefusals, TheBitmapTheUploadCouldNotReadIsNamedWithItsRealCause)
     Settle();
     ASSERT_EQ(RowCount(), 3);
     refused = Upload();
-    EXPECT_EQ(refused.text,
-              L"This bitmap file cannot be read:\r\n" + std::wstring(h.begin(), h.end()) +
-                  L"\r\nIt is 9000 x 9000 pixels, more than the printer control reads (at most 32768 pixels a side and "
-                  L"67108864 pixels in all).");
+    EXPECT_EQ(refused.text, L"This bitmap file cannot be read:\r\n" + std::wstring(h.begin(), h.end()) + L"\r\n" +
+                                tooMany + L"\r\n\"g.bmp\" cannot be read either, so the upload would stop at it next. " +
+                                missing + L"\r\n" + kStepStart + L"remove \"huge.bmp\" and \"g.bmp\" from the list" +
+                                kTwoUploadsEnd);
     EXPECT_TRUE(PortBytes().empty()) << "nothing reached the printer";
+
+    // The rest of the step: both removed, the upload goes through with a.bmp alone.
+    SelectRow(3);
+    AnswerCannotConvert(g, missing);
+    Click(IDC_FLX_CMDREMOVE);
+    ASSERT_TRUE(Answer(IDYES).found);
+    Settle();
+    SelectRow(2);
+    AnswerCannotConvert(h, tooMany);
+    Click(IDC_FLX_CMDREMOVE);
+    ASSERT_TRUE(Answer(IDYES).found);
+    Settle();
+    ASSERT_EQ(RowCount(), 1);
+    EXPECT_EQ(Upload().text, kUploaded);
+    const std::vector<flarix_test::DecodedImage> sent = SentImages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].widthBytes, 1);
+    EXPECT_EQ(sent[0].heightBytes, 1);
 }
 
 // Run-length data past a row's end or the last row reads as Windows draws it: each such bitmap is
