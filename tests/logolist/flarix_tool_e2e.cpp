@@ -1,6 +1,7 @@
 // Driving the logo list tool in the test's own Wine prefix.
 #include "flarix_tool_e2e.h"
 #include "flarix_ids.h"
+#include "../support/wine_unix_path.h"
 #include <commctrl.h>
 #include <cstring>
 
@@ -12,20 +13,6 @@ namespace {
 
 const wchar_t kFolder[] = L"C:\\flxtool";
 const char kFolderA[] = "C:\\flxtool";
-
-// The Linux path of a Windows path, as Wine's spooler wants it for a port mapped to a file.
-std::string UnixPath(const std::wstring& windowsPath)
-{
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return std::string();
-    char* unix = unixName(windowsPath.c_str());
-    if (!unix) return std::string();
-    std::string out = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return out;
-}
 
 using e2e::SendWithLimit;
 
@@ -86,7 +73,7 @@ std::vector<std::string> FlarixTool::ReadList()
 
 void FlarixTool::AddPrinterOnFile(const std::wstring& name, const std::wstring& driver)
 {
-    const std::string unix = UnixPath(InFolder(L"port.prn"));
+    const std::string unix = WineUnixPath(InFolder(L"port.prn"));
     ASSERT_FALSE(unix.empty());
     HKEY key;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Printing\\Spooler", 0, nullptr, 0, KEY_WRITE,

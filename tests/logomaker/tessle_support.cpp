@@ -1,6 +1,7 @@
 // Driving TessleMaker.exe from the test process.
 #include "tessle_support.h"
 #include "bmp_fixture.h"
+#include "../support/wine_unix_path.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -28,15 +29,7 @@ std::wstring Widen(const std::string& ansi)
 
 std::wstring UnixPath(const std::wstring& windowsPath)
 {
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return std::wstring();
-    char* path = unixName(windowsPath.c_str());
-    if (!path) return std::wstring();
-    std::wstring wide = Widen(path);
-    HeapFree(GetProcessHeap(), 0, path);
-    return wide;
+    return Widen(WineUnixPath(windowsPath));
 }
 
 namespace {

@@ -3,24 +3,11 @@
 // may allow on Windows. Wine's own calls cannot refuse that, so the test sets the flag with chattr,
 // and clears it again when it ends.
 #pragma once
+#include "wine_unix_path.h"
 #include <windows.h>
 #include <string>
 
 namespace logo_list_test {
-
-// The Linux path of a Windows path under Wine; empty elsewhere.
-inline std::string UnixPathOf(const std::wstring& path)
-{
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return std::string();
-    char* unix = unixName(path.c_str());
-    if (!unix) return std::string();
-    std::string out = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return out;
-}
 
 // Sets or clears (flag "+a" or "-a") the append-only flag of the folder; true when it was changed.
 // Wine starts the Linux program that CreateProcess is given but does not tell its end, so the
@@ -30,7 +17,7 @@ inline bool ChangeAppendOnly(const std::wstring& folder, const char* flag)
 {
     const std::wstring status = folder + L".status";
     DeleteFileW(status.c_str());
-    const std::string unixFolder = UnixPathOf(folder), unixStatus = UnixPathOf(status);
+    const std::string unixFolder = WineUnixPath(folder), unixStatus = WineUnixPath(status);
     if (unixFolder.empty() || unixStatus.empty()) return false;
     std::string command = std::string("/bin/sh -c \"chattr ") + flag + " \\\"$0\\\"; echo $? > \\\"$1\\\"\" \"" +
                           unixFolder + "\" \"" + unixStatus + "\"";
