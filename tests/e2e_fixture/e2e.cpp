@@ -74,6 +74,19 @@ bool IsMessageBox(HWND wnd)
     return only;
 }
 
+// Sends a message and waits for the answer (see WindowText why without giving up on a hung
+// thread); a window that does not answer within kPatienceMs fails the test. False when no answer
+// came (also when the window is gone).
+bool SendAndWait(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR* result)
+{
+    DWORD_PTR ignored = 0;
+    if (SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, kPatienceMs, result ? result : &ignored)) return true;
+    if (GetLastError() == ERROR_TIMEOUT)
+        ADD_FAILURE() << "window " << wnd << " did not answer message " << msg << " within " << kPatienceMs / 1000
+                      << " s";
+    return false;
+}
+
 struct BoxArgs {
     DWORD pid;
     std::vector<HWND>* out;
@@ -170,7 +183,7 @@ Process Process::Start(const std::wstring& exe, const std::wstring& args, const 
     CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE,
                    env.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT, env.empty() ? nullptr : env.data(),
                    FolderOf(path).c_str(), &si, &p.m_info);
-    if (p.m_info.hProcess) WaitForInputIdle(p.m_info.hProcess, 10000);
+    if (p.m_info.hProcess) WaitForInputIdle(p.m_info.hProcess, kPatienceMs);
     return p;
 }
 
@@ -245,7 +258,7 @@ std::wstring AnswerMessageBox(DWORD pid, int buttonId, DWORD timeoutMs)
     if (!box) return L"<no message box>";
     std::wstring text = MessageBoxText(box);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), (LPARAM)GetDlgItem(box, buttonId));
-    WaitGone(box, 5000);
+    WaitGone(box);
     return text;
 }
 
@@ -261,10 +274,10 @@ std::wstring WindowText(HWND wnd)
 {
     if (!wnd) return L"";
     DWORD_PTR len = 0;
-    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &len)) return L"";
+    if (!SendAndWait(wnd, WM_GETTEXTLENGTH, 0, 0, &len)) return L"";
     std::wstring s(len + 1, L'\0');
     DWORD_PTR got = 0;
-    SendMessageTimeoutW(wnd, WM_GETTEXT, len + 1, (LPARAM)&s[0], SMTO_NORMAL, 5000, &got);
+    SendAndWait(wnd, WM_GETTEXT, len + 1, (LPARAM)&s[0], &got);
     s.resize(got);
     return s;
 }
@@ -308,8 +321,7 @@ bool IsEnabled(HWND dlg, int id)
 
 void SetItemText(HWND dlg, int id, const wchar_t* text)
 {
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text, SMTO_NORMAL, 10000, &r);
+    SendAndWait(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text, nullptr);
 }
 
 void Click(HWND dlg, int id)
@@ -325,7 +337,7 @@ void Command(HWND dlg, int id, int code)
 LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     DWORD_PTR result = 0;
-    EXPECT_TRUE(SendMessageTimeoutW(wnd, msg, wp, lp, SMTO_NORMAL, 30000, &result)) << "message " << msg;
+    EXPECT_TRUE(SendAndWait(wnd, msg, wp, lp, &result)) << "message " << msg;
     return (LRESULT)result;
 }
 
@@ -378,9 +390,8 @@ void ClickListItem(HWND list, int i, int x)
     LPARAM pos = MAKELPARAM(r.left + x, (r.top + r.bottom) / 2);
     // Sent, not posted: a message sent from another thread is handled before the posted ones, so
     // only sending both halves makes the click complete when this returns.
-    DWORD_PTR done = 0;
-    SendMessageTimeoutW(list, WM_LBUTTONDOWN, MK_LBUTTON, pos, SMTO_NORMAL, 10000, &done);
-    SendMessageTimeoutW(list, WM_LBUTTONUP, 0, pos, SMTO_NORMAL, 10000, &done);
+    SendAndWait(list, WM_LBUTTONDOWN, MK_LBUTTON, pos, nullptr);
+    SendAndWait(list, WM_LBUTTONUP, 0, pos, nullptr);
 }
 
 int ComboCount(HWND combo)
@@ -413,8 +424,7 @@ int ComboCurSel(HWND combo)
 void ChooseComboItem(HWND dlg, int id, int i)
 {
     HWND combo = GetDlgItem(dlg, id);
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(combo, CB_SETCURSEL, i, 0, SMTO_NORMAL, 10000, &r);
+    SendAndWait(combo, CB_SETCURSEL, i, 0, nullptr);
     PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
 }
 

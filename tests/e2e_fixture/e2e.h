@@ -16,8 +16,15 @@ std::wstring ArtifactDir();
 // The repository's source folder as a Windows path (from VELOR_SOURCE_DIR), or empty.
 std::wstring SourceDir();
 
+// How long a program may take to show what a test waits for, or to answer a message, before the
+// test counts it as hung. Every wait ends as soon as its event comes; this only bounds a wait for
+// one that never does. It is long because on a loaded machine every call of a Wine program into
+// the Wine server waits for a processor: at a load of 20 on 8 cores the installer's dialog took
+// 15 s to answer the clone count "300" (it fills its list of 200 entries three times).
+constexpr DWORD kPatienceMs = 60000;
+
 // Polls cond every 20 ms until it is true or timeoutMs passes; returns its last value.
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 10000);
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = kPatienceMs);
 
 // A started program; killed in the destructor when it still runs.
 class Process {
@@ -36,7 +43,7 @@ public:
     DWORD Id() const { return m_info.dwProcessId; }
     bool IsRunning() const;
     // Waits for the end; returns false on time-out. code receives the exit code.
-    bool WaitExit(DWORD timeoutMs = 10000, DWORD* code = nullptr);
+    bool WaitExit(DWORD timeoutMs = kPatienceMs, DWORD* code = nullptr);
     void Kill();
 
 private:
@@ -45,19 +52,19 @@ private:
 
 // The first visible top-level window of process pid (0: any) with this class and caption
 // (nullptr: any caption), waiting up to timeoutMs; NULL on time-out.
-HWND WaitWindow(const wchar_t* cls, const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = 10000);
+HWND WaitWindow(const wchar_t* cls, const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = kPatienceMs);
 // A dialog (#32770) by caption.
-HWND WaitDialog(const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = 10000);
+HWND WaitDialog(const wchar_t* caption, DWORD pid = 0, DWORD timeoutMs = kPatienceMs);
 // A message box of process pid: a dialog with a static of id 0xFFFF. NULL on time-out.
-HWND WaitMessageBox(DWORD pid = 0, DWORD timeoutMs = 10000);
+HWND WaitMessageBox(DWORD pid = 0, DWORD timeoutMs = kPatienceMs);
 // Every message box currently shown by pid.
 std::vector<HWND> MessageBoxes(DWORD pid = 0);
 // Text of a message box (the 0xFFFF static).
 std::wstring MessageBoxText(HWND box);
 // Waits for a message box, checks nothing, answers it with the button id and returns its text.
-std::wstring AnswerMessageBox(DWORD pid, int buttonId = IDOK, DWORD timeoutMs = 10000);
+std::wstring AnswerMessageBox(DWORD pid, int buttonId = IDOK, DWORD timeoutMs = kPatienceMs);
 // True when the window is gone within timeoutMs.
-bool WaitGone(HWND wnd, DWORD timeoutMs = 10000);
+bool WaitGone(HWND wnd, DWORD timeoutMs = kPatienceMs);
 
 std::wstring WindowText(HWND wnd);
 std::wstring ItemText(HWND dlg, int id);
@@ -70,8 +77,8 @@ void SetItemText(HWND dlg, int id, const wchar_t* text);
 void Click(HWND dlg, int id);
 // Posts WM_COMMAND (id, code) from the control to the dialog.
 void Command(HWND dlg, int id, int code = BN_CLICKED);
-// Sends a message to a window of another process and waits up to 30 s for the answer; a window
-// that does not answer in that time, or is gone, fails the test. The answer; 0 when none came.
+// Sends a message to a window of another process and waits for the answer; a window that does not
+// answer within kPatienceMs, or is gone, fails the test. The answer; 0 when none came.
 LRESULT SendWithLimit(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 // Sends WM_SYSCOMMAND to a window (posted).
 void SysCommand(HWND wnd, WPARAM cmd);
