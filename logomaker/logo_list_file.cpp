@@ -91,6 +91,7 @@ public:
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
     }
+    void Pause(DWORD milliseconds) override { Sleep(milliseconds); }
 };
 
 // Puts the written and flushed new file in the list file's place. An existing list file is
@@ -101,6 +102,9 @@ public:
 // it aside, say), or the replace removed it but could not give its name to the new file. hidden:
 // set when the new file may have taken hidden or system attributes (a replace that fails may have
 // given them too).
+constexpr int kReplaceTries = 20;
+constexpr DWORD kReplacePauseMs = 50;
+
 bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls, bool& hidden)
 {
     DWORD old = 0;
@@ -110,12 +114,20 @@ bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileC
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     hidden = kept != 0;
     if (kept && !calls.SetAttributes(temp, kept)) return false;
-    const DWORD refused = calls.Replace(temp, listPath);
-    if (refused == ERROR_SUCCESS) return true;
-    DWORD now = 0;
-    const bool placeLeft = refused == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-                           (calls.Attributes(listPath, now) && now == INVALID_FILE_ATTRIBUTES);
-    return placeLeft && calls.Move(temp, listPath);
+    for (int tried = 1;; ++tried) {
+        const DWORD refused = calls.Replace(temp, listPath);
+        if (refused == ERROR_SUCCESS) return true;
+        DWORD now = 0;
+        const bool readable = calls.Attributes(listPath, now);
+        if (refused == ERROR_UNABLE_TO_MOVE_REPLACEMENT || (readable && now == INVALID_FILE_ATTRIBUTES))
+            return calls.Move(temp, listPath);
+        // A list file in the place that is neither read-only nor a folder may be only held for a
+        // moment: by another copy of the tool replacing it at the same time, or by a virus scanner.
+        // The replace is tried again for about a second before the save counts as failed.
+        const bool lasting = !readable || (now & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+        if (lasting || tried == kReplaceTries) return false;
+        calls.Pause(kReplacePauseMs);
+    }
 }
 
 // What the list file's place holds after a failed save: whether a list file is still there, and

@@ -248,6 +248,8 @@ public:
     {
         return !Fails("Delete") && RealListFileCalls().Delete(path);
     }
+    // Named only: the test does not wait.
+    void Pause(DWORD) override { calls.push_back("Pause"); }
     // How often the call of that name came; where it comes first and last (-1 when it does not come).
     int Count(const std::string& name) const { return (int)std::count(calls.begin(), calls.end(), name); }
     int First(const std::string& name) const
@@ -380,6 +382,43 @@ TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
         EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved, c.saved);
         EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        DeleteFileA(ListPath().c_str());
+    }
+}
+
+// A replace refused while the list file is held for a moment (another copy of the tool replacing it
+// at the same time, a virus scanner) is tried again after a pause, for about a second: refused a
+// few times, the new list takes the place; refused every time, the list file is left as it was and
+// the new file is deleted. A read-only list file is not tried again.
+TEST_F(LogoFileList, AReplaceRefusedForAMomentIsTriedAgain)
+{
+    const std::string a = Bitmap("a.bmp");
+    struct Case {
+        const char* what;
+        DWORD error;
+        int refusals;  // 0: every replace is refused
+        bool readOnly, saved;
+        int replaces;
+    };
+    const Case cases[] = {
+        {"held by another program twice", ERROR_SHARING_VIOLATION, 2, false, true, 3},
+        {"another copy moved it aside meanwhile", ERROR_FILE_NOT_FOUND, 1, false, true, 2},
+        {"held all the time", ERROR_SHARING_VIOLATION, 0, false, false, 20},
+        {"read-only", ERROR_ACCESS_DENIED, 0, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+        if (c.readOnly) SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_READONLY);
+        CWatchedCalls calls;
+        calls.Fail("Replace", 1, c.refusals);
+        calls.replaceError = c.error;
+        EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved, c.saved);
+        EXPECT_EQ(calls.Count("Replace"), c.replaces);
+        EXPECT_EQ(calls.Count("Pause"), c.replaces - 1) << "a pause before each try again";
+        EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(ListPath().c_str());
     }
 }
