@@ -252,6 +252,39 @@ std::wstring MessageBoxText(HWND box)
     return ItemText(box, 0xFFFF);
 }
 
+namespace {
+struct VisibleArgs {
+    DWORD pid;
+    int count;
+};
+BOOL CALLBACK CountVisible(HWND wnd, LPARAM param)
+{
+    auto* a = reinterpret_cast<VisibleArgs*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if (pid == a->pid && IsWindowVisible(wnd)) ++a->count;
+    return TRUE;
+}
+}  // namespace
+
+std::string NotEndedReport(Process& process, DWORD extraMs)
+{
+    std::string report;
+    for (HWND box : MessageBoxes(process.Id())) {
+        const std::wstring text = MessageBoxText(box);
+        report += "it shows the message \"" + std::string(text.begin(), text.end()) + "\"; ";
+    }
+    if (report.empty()) {
+        VisibleArgs a{process.Id(), 0};
+        EnumWindows(CountVisible, reinterpret_cast<LPARAM>(&a));
+        report = "it shows no message box and " + std::to_string(a.count) + " visible window(s); ";
+    }
+    const DWORD start = GetTickCount();
+    if (process.WaitExit(extraMs))
+        return report + "it ended " + std::to_string((GetTickCount() - start) / 1000) + " s later";
+    return report + "it still runs " + std::to_string(extraMs / 1000) + " s later";
+}
+
 std::wstring AnswerMessageBox(DWORD pid, int buttonId, DWORD timeoutMs)
 {
     HWND box = WaitMessageBox(pid, timeoutMs);

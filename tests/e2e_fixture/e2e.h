@@ -61,6 +61,10 @@ HWND WaitMessageBox(DWORD pid = 0, DWORD timeoutMs = kPatienceMs);
 std::vector<HWND> MessageBoxes(DWORD pid = 0);
 // Text of a message box (the 0xFFFF static).
 std::wstring MessageBoxText(HWND box);
+// For a program that has not ended in time: the message boxes it shows, with their texts, or how
+// many visible windows it has, and whether it ends within extraMs more, which tells an end that is
+// slow from one that is stuck.
+std::string NotEndedReport(Process& process, DWORD extraMs);
 // Waits for a message box, checks nothing, answers it with the button id and returns its text.
 std::wstring AnswerMessageBox(DWORD pid, int buttonId = IDOK, DWORD timeoutMs = kPatienceMs);
 // True when the window is gone within timeoutMs.

@@ -90,8 +90,9 @@ TEST_F(FlarixListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
 
         PostMessageW(m_otherMain, WM_CLOSE, 0, 0);
         PostMessageW(m_main, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(m_process.WaitExit(60000)) << "copy 1 did not end";
-        EXPECT_TRUE(m_other.WaitExit(60000)) << "copy 0 did not end";
+        // A copy that has not ended is looked at once more: slow, or stuck (in a message, say).
+        if (!m_process.WaitExit(60000)) ADD_FAILURE() << "copy 1 did not end: " << e2e::NotEndedReport(m_process, 45000);
+        if (!m_other.WaitExit(60000)) ADD_FAILURE() << "copy 0 did not end: " << e2e::NotEndedReport(m_other, 45000);
 
         const std::vector<std::string> file = FileLines(e2e::ReadFileBytes(InFolder(L"LogoFiles.ini")));
         EXPECT_TRUE(file == ListLines(full) || file == ListLines(shorter))

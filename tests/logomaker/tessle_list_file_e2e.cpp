@@ -66,8 +66,9 @@ TEST(TessleListFile, TwoCopiesClosedTogetherLeaveOneOfTheirListsWhole)
 
         PostMessageW(first.Main(), WM_CLOSE, 0, 0);
         PostMessageW(second.Main(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(first.WaitExit(60000)) << "the first copy did not end";
-        EXPECT_TRUE(second.WaitExit(60000)) << "the second copy did not end";
+        // A copy that has not ended is looked at once more: slow, or stuck (in a message, say).
+        if (!first.WaitExit(60000)) ADD_FAILURE() << "the first copy did not end: " << first.NotEndedReport(45000);
+        if (!second.WaitExit(60000)) ADD_FAILURE() << "the second copy did not end: " << second.NotEndedReport(45000);
 
         const std::vector<std::string> file = FileLines(e2e::ReadFileBytes(Widen(first.ListFilePath())));
         EXPECT_TRUE(file == ListLines(full) || file == ListLines(shorter))

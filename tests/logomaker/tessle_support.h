@@ -59,6 +59,8 @@ public:
     DWORD Pid() const { return m_process.Id(); }
     HWND Main() const { return m_main; }
     bool WaitExit(DWORD ms = 15000) { return m_process.WaitExit(ms); }
+    // What keeps it from ending, and whether it ends within ms more (e2e::NotEndedReport).
+    std::string NotEndedReport(DWORD ms) { return e2e::NotEndedReport(m_process, ms); }
     bool Running() const { return m_process.IsRunning(); }
 
     // A visible top-level window of the program other than the main window and its message boxes,
