@@ -65,12 +65,15 @@ bool OffersRollPaper(LogoUpload upload)
     return RangeOf(upload).rollPaper;
 }
 
+flarix::ConversionSettings ConversionOf(SizeSetting setting)
+{
+    return {flarix::kHalftoneIndexedOrder, flarix::kBrightnessNeutral, setting.rollPaper, setting.rotation};
+}
+
 bool FitsSetting(int32_t width, int32_t height, SizeSetting setting)
 {
-    const flarix::ConversionSettings s{flarix::kHalftoneIndexedOrder, flarix::kBrightnessNeutral, setting.rollPaper,
-                                       setting.rotation};
     int32_t w = 0, h = 0;
-    return flarix::ConvertedNvImageSize(width, height, s, w, h);
+    return flarix::ConvertedNvImageSize(width, height, ConversionOf(setting), w, h);
 }
 
 bool ImageMakerTakesBitmap(int32_t width, int32_t height)

@@ -6,6 +6,7 @@
 // Only the rotation and the roll paper width change the size. A bitmap the control cannot read
 // (0 x 0) fits no setting.
 #pragma once
+#include "core/conversion.h"
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,9 @@ bool OffersRotation(LogoUpload upload);
 bool OffersRollPaper(LogoUpload upload);
 
 // True when a width x height bitmap converts with the setting into one NV image.
+// The conversion settings of a size setting: the halftone and the brightness do not change the size.
+flarix::ConversionSettings ConversionOf(SizeSetting setting);
+
 bool FitsSetting(int32_t width, int32_t height, SizeSetting setting);
 
 // TessleMaker: any of the four rotations, roll paper off or on.

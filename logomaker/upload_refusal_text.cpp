@@ -97,7 +97,7 @@ std::string LimitsPassed(LogoUpload upload, const std::vector<ListedBitmap>& lis
     for (size_t place : places)
         for (const SizeSetting& s : UploadSettings(upload)) {
             int64_t w = 0, h = 0;
-            flarix::SettingsSize(list[place].Width(), list[place].Height(), {0, 5, s.rollPaper, s.rotation}, w, h);
+            flarix::SettingsSize(list[place].Width(), list[place].Height(), ConversionOf(s), w, h);
             (flarix::ImageSizeAllowed(w, h) ? nv : converts) = true;
         }
     const std::string nvText = "the printer's NV image area (at most 8184 x 2304 dots)";

@@ -16,9 +16,7 @@ size_t HeaderBytes(LogoUpload upload)
 // The NV image size of a listed bitmap with the setting; false when it does not fit it.
 bool NvSize(const ListedBitmap& b, SizeSetting at, int32_t& width, int32_t& height)
 {
-    const flarix::ConversionSettings s{flarix::kHalftoneIndexedOrder, flarix::kBrightnessNeutral, at.rollPaper,
-                                       at.rotation};
-    return flarix::ConvertedNvImageSize(b.Width(), b.Height(), s, width, height);
+    return flarix::ConvertedNvImageSize(b.Width(), b.Height(), ConversionOf(at), width, height);
 }
 
 SettingStep StepOf(LogoUpload upload, SizeSetting setting, const std::vector<ListedBitmap>& list)
