@@ -96,37 +96,44 @@ public:
 
 // Puts the written and flushed new file in the list file's place. An existing list file is
 // replaced (a read-only one refuses), and the new file takes its hidden and system attributes
-// first, which the replace does not carry over everywhere; with no list file yet, the new file is
-// moved there. A replace that leaves the list file's place empty leaves it to the new file all the
-// same: the list file went away meanwhile (another copy of the tool saving at the same moment moved
-// it aside, say), or the replace removed it but could not give its name to the new file. hidden:
-// set when the new file may have taken hidden or system attributes (a replace that fails may have
-// given them too).
-constexpr int kReplaceTries = 20;
-constexpr DWORD kReplacePauseMs = 50;
+// first, which the replace does not carry over everywhere; an empty place is moved into. A replace
+// that removed the list file but could not give its name to the new file is finished by the move.
+// A refusal while the place holds neither a read-only file nor a folder may be for a moment only:
+// another copy of the tool putting its own list there at the same time (Wine's replace moves the
+// list file aside first, and a file being put in place cannot be replaced), or a virus scanner
+// holding the file. The place is then looked at again and the step it asks for tried again, for
+// about a second, before the save counts as failed. hidden: set when the new file may have taken
+// hidden or system attributes (a replace that fails may have given them too).
+constexpr int kPutTries = 20;
+constexpr DWORD kPutPauseMs = 50;
 
 bool PutInPlace(const std::string& temp, const std::string& listPath, IListFileCalls& calls, bool& hidden)
 {
-    DWORD old = 0;
-    if (!calls.Attributes(listPath, old)) return false;
-    if (old == INVALID_FILE_ATTRIBUTES) return calls.Move(temp, listPath);
-    if (old & FILE_ATTRIBUTE_DIRECTORY) return false;  // a folder has the list file's name
-    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    hidden = kept != 0;
-    if (kept && !calls.SetAttributes(temp, kept)) return false;
+    auto empty = [](DWORD place) { return place == INVALID_FILE_ATTRIBUTES; };
+    auto lasting = [&](DWORD place) {
+        return !empty(place) && (place & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    };
+    DWORD place = 0;
+    if (!calls.Attributes(listPath, place)) return false;
+    if (!empty(place) && (place & FILE_ATTRIBUTE_DIRECTORY)) return false;  // a folder has the name
     for (int tried = 1;; ++tried) {
-        const DWORD refused = calls.Replace(temp, listPath);
-        if (refused == ERROR_SUCCESS) return true;
-        DWORD now = 0;
-        const bool readable = calls.Attributes(listPath, now);
-        if (refused == ERROR_UNABLE_TO_MOVE_REPLACEMENT || (readable && now == INVALID_FILE_ATTRIBUTES))
-            return calls.Move(temp, listPath);
-        // A list file in the place that is neither read-only nor a folder may be only held for a
-        // moment: by another copy of the tool replacing it at the same time, or by a virus scanner.
-        // The replace is tried again for about a second before the save counts as failed.
-        const bool lasting = !readable || (now & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
-        if (lasting || tried == kReplaceTries) return false;
-        calls.Pause(kReplacePauseMs);
+        if (!empty(place)) {
+            const DWORD kept = place & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+            if (kept && !hidden) {
+                hidden = true;
+                if (!calls.SetAttributes(temp, kept)) return false;
+            }
+            const DWORD refused = calls.Replace(temp, listPath);
+            if (refused == ERROR_SUCCESS) return true;
+            if (refused == ERROR_UNABLE_TO_MOVE_REPLACEMENT) place = INVALID_FILE_ATTRIBUTES;
+            else if (!calls.Attributes(listPath, place)) return false;
+        }
+        if (empty(place)) {
+            if (calls.Move(temp, listPath)) return true;
+            if (!calls.Attributes(listPath, place)) return false;
+        }
+        if (lasting(place) || tried == kPutTries) return false;
+        calls.Pause(kPutPauseMs);
     }
 }
 

@@ -46,7 +46,7 @@ public:
     virtual bool Move(const std::string& from, const std::string& to) = 0;
     // DeleteFileA; true also when there is no such file, false when the file is still found.
     virtual bool Delete(const std::string& path) = 0;
-    // Sleep: the wait before a refused replace is tried again.
+    // Sleep: the wait before a refused replace or move is tried again.
     virtual void Pause(DWORD milliseconds) = 0;
 };
 

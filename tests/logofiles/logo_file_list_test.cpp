@@ -386,40 +386,62 @@ TEST_F(LogoFileList, AReplaceThatLeavesThePlaceEmptyIsFinishedByAMove)
     }
 }
 
-// A replace refused while the list file is held for a moment (another copy of the tool replacing it
-// at the same time, a virus scanner) is tried again after a pause, for about a second: refused a
-// few times, the new list takes the place; refused every time, the list file is left as it was and
-// the new file is deleted. A read-only list file is not tried again.
-TEST_F(LogoFileList, AReplaceRefusedForAMomentIsTriedAgain)
+// A replace or a move refused while the list file's place is held for a moment is tried again after
+// a pause, for about a second: refused a few times, the new list takes the place; refused every
+// time, the list file is left as it was and the new file is deleted. The race of two copies of the
+// tool closed together: one's replace finds the list file moved aside by the other, and its move
+// into the free place is refused while the other's list is being put there. A read-only list file
+// is not tried again.
+TEST_F(LogoFileList, AReplaceOrMoveRefusedForAMomentIsTriedAgain)
 {
     const std::string a = Bitmap("a.bmp");
     struct Case {
         const char* what;
-        DWORD error;
-        int refusals;  // 0: every replace is refused
-        bool readOnly, saved;
-        int replaces;
+        bool listThere;
+        DWORD replaceError;
+        int replaceRefusals, moveRefusals;  // -1: every one is refused
+        bool goneAtReplace, readOnly, saved;
+        int replaces, moves;
     };
     const Case cases[] = {
-        {"held by another program twice", ERROR_SHARING_VIOLATION, 2, false, true, 3},
-        {"another copy moved it aside meanwhile", ERROR_FILE_NOT_FOUND, 1, false, true, 2},
-        {"held all the time", ERROR_SHARING_VIOLATION, 0, false, false, 20},
-        {"read-only", ERROR_ACCESS_DENIED, 0, true, false, 1},
+        {"held by another program twice", true, ERROR_SHARING_VIOLATION, 2, 0, false, false, true, 3, 0},
+        {"another copy moved it aside and back meanwhile", true, ERROR_FILE_NOT_FOUND, 1, 0, false, false, true, 2, 0},
+        {"held all the time", true, ERROR_SHARING_VIOLATION, -1, 0, false, false, false, 20, 0},
+        {"read-only", true, ERROR_ACCESS_DENIED, -1, 0, false, true, false, 1, 0},
+        {"another copy moved it aside; the move refused while its list is put there", true, ERROR_FILE_NOT_FOUND, 1,
+         1, true, false, true, 1, 2},
+        {"no list file yet; the move refused twice", false, 0, 0, 2, false, false, true, 0, 3},
+        {"no list file yet; the move refused all the time", false, 0, 0, -1, false, false, false, 0, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Put("Logofile1", Value(a, "a.bmp|1|1|1"));
+        if (c.listThere) Put("Logofile1", Value(a, "a.bmp|1|1|1"));
         if (c.readOnly) SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_READONLY);
-        CWatchedCalls calls;
-        calls.Fail("Replace", 1, c.refusals);
-        calls.replaceError = c.error;
-        EXPECT_EQ(SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls).saved, c.saved);
+        bool replaced = false;
+        CWatchedCalls calls([&](const std::string&) {
+            if (c.goneAtReplace && !replaced) DeleteFileA(ListPath().c_str());
+            replaced = true;
+        });
+        if (c.replaceRefusals) calls.Fail("Replace", 1, std::max(c.replaceRefusals, 0));
+        if (c.moveRefusals) calls.Fail("Move", 1, std::max(c.moveRefusals, 0));
+        calls.replaceError = c.replaceError;
+        const LogoListSave save = SaveLogoListFile(ListPath(), {{a, "a.bmp", 8, 8, 8}}, calls);
+        EXPECT_EQ(save.saved, c.saved);
         EXPECT_EQ(calls.Count("Replace"), c.replaces);
-        EXPECT_EQ(calls.Count("Pause"), c.replaces - 1) << "a pause before each try again";
-        EXPECT_EQ(Section(), (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
-        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        EXPECT_EQ(calls.Count("Move"), c.moves);
+        EXPECT_EQ(calls.Count("Pause"), c.replaces + c.moves - (c.goneAtReplace ? 2 : 1))
+            << "a pause before each try again; none before the move into a place found empty";
+        if (c.saved || c.listThere) {
+            EXPECT_EQ(Section(),
+                      (std::vector<std::string>{"Logofile1=" + a + (c.saved ? "|a.bmp|8|8|8" : "|a.bmp|1|1|1")}));
+            EXPECT_EQ(folder.Names(), (std::vector<std::string>{"LogoFiles.ini", "a.bmp"}));
+        } else {
+            EXPECT_EQ(save.keptPath, calls.tempPath) << "no list file: the new one is kept";
+            EXPECT_EQ(SectionOf(calls.tempPath), (std::vector<std::string>{"Logofile1=" + a + "|a.bmp|8|8|8"}));
+        }
         SetFileAttributesA(ListPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(ListPath().c_str());
+        DeleteFileA(calls.tempPath.c_str());
     }
 }
 
