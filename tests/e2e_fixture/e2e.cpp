@@ -389,14 +389,25 @@ int ListCount(HWND list)
     return (int)SendMessageW(list, LB_GETCOUNT, 0, 0);
 }
 
+namespace {
+// Item i of a list or combo box. The box copies the item's text at the length it has when it
+// answers, which the program may have changed since the length was asked (refilling the box while
+// a test reads it): the buffer has room for far more than any item a test shows, never only the
+// length asked.
+std::wstring BoxItemText(HWND box, UINT lengthMessage, UINT textMessage, int i)
+{
+    constexpr int kRoom = 32768;
+    const int asked = (int)SendMessageW(box, lengthMessage, i, 0);
+    if (asked < 0 || asked >= kRoom) return L"";
+    std::vector<wchar_t> text(kRoom + 1, L'\0');
+    const int n = (int)SendMessageW(box, textMessage, i, (LPARAM)text.data());
+    return n > 0 ? std::wstring(text.data(), std::min(n, kRoom)) : L"";
+}
+} // namespace
+
 std::wstring ListText(HWND list, int i)
 {
-    int n = (int)SendMessageW(list, LB_GETTEXTLEN, i, 0);
-    if (n < 0) return L"";
-    std::wstring s(n + 1, L'\0');
-    n = (int)SendMessageW(list, LB_GETTEXT, i, (LPARAM)&s[0]);
-    s.resize(n > 0 ? n : 0);
-    return s;
+    return BoxItemText(list, LB_GETTEXTLEN, LB_GETTEXT, i);
 }
 
 std::vector<std::wstring> ListTexts(HWND list)
@@ -434,12 +445,7 @@ int ComboCount(HWND combo)
 
 std::wstring ComboText(HWND combo, int i)
 {
-    int n = (int)SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
-    if (n < 0) return L"";
-    std::wstring s(n + 1, L'\0');
-    n = (int)SendMessageW(combo, CB_GETLBTEXT, i, (LPARAM)&s[0]);
-    s.resize(n > 0 ? n : 0);
-    return s;
+    return BoxItemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, i);
 }
 
 std::vector<std::wstring> ComboTexts(HWND combo)
