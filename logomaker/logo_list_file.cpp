@@ -100,8 +100,8 @@ public:
 // that removed the list file but could not give its name to the new file is finished by the move.
 // A refusal while the place holds neither a read-only file nor a folder may be for a moment only:
 // another copy of the tool putting its own list there at the same time (Wine's replace moves the
-// list file aside first, and a file being put in place cannot be replaced), or a virus scanner
-// holding the file. The place is then looked at again and the step it asks for tried again, for
+// list file aside first, and a move into the place is refused while the other copy's file is being
+// put there), or a virus scanner holding the file. The place is then looked at again and the step it asks for tried again, for
 // about a second, before the save counts as failed. hidden: set when the new file may have taken
 // hidden or system attributes (a replace that fails may have given them too).
 constexpr int kPutTries = 20;
